@@ -13,14 +13,8 @@ function(kovelti_grup ad)
   endif()
   add_library(kovelti_${ad} STATIC ${kaynaklar})
   target_include_directories(kovelti_${ad} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  if(ad STREQUAL "ortak")
-    target_precompile_headers(kovelti_ortak PRIVATE ${KOVELTI_PCH})
-  elseif(NOT ad STREQUAL "arayuz")
-    # arayuz is compiled with cpp-httplib's own flags, so it keeps a PCH of its own.
-    target_precompile_headers(kovelti_${ad} REUSE_FROM kovelti_ortak)
-  else()
-    target_precompile_headers(kovelti_${ad} PRIVATE ${KOVELTI_PCH})
-  endif()
+  # Each group keeps its own PCH: their compile flags differ (pkg-config flags).
+  target_precompile_headers(kovelti_${ad} PRIVATE ${KOVELTI_PCH})
 endfunction()
 
 function(kovelti_programlar)
@@ -40,7 +34,7 @@ function(kovelti_programlar)
       KOVELTI_GELISTIRME_PAROLASI="${KOVELTI_GELISTIRME_PAROLASI}"
       KOVELTI_DESTEK_ADRESI="${KOVELTI_DESTEK_ADRESI}"
       KOVELTI_KAYNAK_KOKU="${CMAKE_SOURCE_DIR}")
-    target_precompile_headers(${hedef} REUSE_FROM kovelti_arayuz)
+    target_precompile_headers(${hedef} PRIVATE ${KOVELTI_PCH})
     set_property(GLOBAL APPEND PROPERTY KOVELTI_PROGRAMLAR ${hedef})
   endforeach()
 endfunction()
