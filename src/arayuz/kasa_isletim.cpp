@@ -5,6 +5,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #include <dpapi.h>
+#ifdef _MSC_VER
+#pragma comment(lib, "crypt32.lib")  // MinGW links with -lcrypt32
+#endif
 #endif
 
 namespace kovelti::kasa_ic {
