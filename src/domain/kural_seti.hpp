@@ -30,6 +30,9 @@ struct MaddeSatiri {
     std::string madde;
     std::optional<std::string> fikra;
     std::optional<std::string> bent;
+    // Law code of the row ("765", "6136"); absent means a penal-code (TCK) row,
+    // which never covers another law's article of the same number.
+    std::optional<std::string> kanun;
 };
 
 // Key of the article mapping: one, two or three cleaned parts.
@@ -156,6 +159,10 @@ struct KuralSeti {
     // Look-ups; nullptr when absent.
     const SucTuru* suc_turu(const std::string& kod) const;
     const Kanun* kanun(const std::string& kod) const;
+
+    // Positions in suc_turleri and kanunlar by code (filled at load).
+    std::map<std::string, std::size_t, std::less<>> suc_turu_sirasi;
+    std::map<std::string, std::size_t, std::less<>> kanun_sirasi;
 };
 
 using KuralSetiPtr = std::shared_ptr<const KuralSeti>;

@@ -20,6 +20,12 @@ KuralSeti dogrula_ve_kur(const Json& veri, const std::string& dosya_adi);
 std::pair<Tarih, std::int64_t> guncellik(const KuralSeti& k, std::optional<Tarih> bugun = std::nullopt);
 // Law name → law code ("765 S.K." → "765"; empty → "TCK").
 std::string kanun_kodu(const KuralSeti& k, std::optional<std::string_view> ad);
+// The same without an alias table: casing and "S.K."/"SK" removal only.
+std::string kanun_kodu(std::optional<std::string_view> ad);
+// Newest ISO date at the start of a change note, or absent.
+std::optional<Tarih> son_guncelleme_bul(const Json& notlar);
+// First 12 lowercase hex digits of SHA-256 of the bytes.
+std::string ozet_hesapla(std::string_view bayt);
 Oran mukerrir_orani(const KuralSeti& k, int kez, const Oran& oran);
 std::optional<Oran> ks_orani(const KuralSeti& k, const std::string& tur, bool cocuk, const Tarih& suc_tarihi);
 int ds_yili(const KuralSeti& k, const std::string& tur, const Tarih& suc_tarihi);
