@@ -53,6 +53,8 @@ TEST(KurallarDosyasi, YukleniyorVeGuncel) {
     EXPECT_EQ(gun, 0);
     // Still current (≤ 90 days) for the first quarter after the review.
     EXPECT_LE(guncellik(k, T(2027, 3, 15)).second, 90);
+    // In the source tree the self-check's own search finds this file.
+    EXPECT_EQ(yukle()->dosya, "kurallar_2026_11.json");
 }
 
 // Every type code, flag and special-situation code a section names must exist,
