@@ -1,7 +1,4 @@
-// Entry of the `kovelti` program; start-up lands with the start-up module.
-#include <cstdio>
+// The `kovelti` program.
+#include "arayuz/giris.hpp"
 
-int main() {
-    std::puts("Kovelti arayüzü henüz hazır değil.");
-    return 0;
-}
+int main(int argc, char** argv) { return kovelti::guvenli_main(argc, argv); }
