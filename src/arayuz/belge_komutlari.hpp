@@ -1,0 +1,12 @@
+// Subcommands of the `kovelti-belge` program, one function (and file) each;
+// each takes the arguments after its name and returns the exit status.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace kovelti {
+
+// kovelti-belge oku FILE [--ocr] [--json] [--ayar AD]...
+int belge_komut_oku(const std::vector<std::string>& argumanlar);
+
+}  // namespace kovelti
