@@ -65,8 +65,9 @@ std::optional<Oran> oran_oku(std::string_view metin) {
     auto pay = sayi(metin.substr(0, bolu));
     auto payda = sayi(metin.substr(bolu + 1));
     if (!pay || !payda || payda->numerator() == 0) return std::nullopt;
+    // Checked: boost's own division overflows silently on long decimals.
     try {
-        return *pay / *payda;
+        return oran_carp(*pay, Oran(payda->denominator(), payda->numerator()));
     } catch (const std::exception&) {
         return std::nullopt;
     }
