@@ -23,6 +23,22 @@ const Json& bolum(const Json& veri, std::string_view ad, const Json& bos) {
     return nesne(*a, std::string(ad));
 }
 
+// Deeper nesting than any rule file needs; refusing it keeps the recursive
+// JSON copy and dump of later steps away from a stack overflow.
+constexpr std::size_t EN_DERIN = 64;
+
+bool cok_derin(const Json& kok) {
+    std::vector<std::pair<const Json*, std::size_t>> yigin{{&kok, 1}};
+    while (!yigin.empty()) {
+        auto [j, d] = yigin.back();
+        yigin.pop_back();
+        if (!j->is_structured()) continue;
+        if (d > EN_DERIN) return true;
+        for (const auto& c : *j) yigin.push_back({&c, d + 1});
+    }
+    return false;
+}
+
 const Json BOS_LISTE = Json::array();
 const Json BOS_NESNE = Json::object();
 
@@ -121,6 +137,8 @@ void satir_kanunlari(const KuralSeti& k, std::vector<MaddeSatiri>& satirlar) {
 
 KuralSeti dogrula_ve_kur(const Json& veri, const std::string& dosya_adi) {
     if (!veri.is_object()) hata("Kural dosyası bir JSON nesnesi ({…}) olmalı.");
+    if (cok_derin(veri))
+        hata("Kural dosyasında iç içe yapı çok derin (en çok " + std::to_string(EN_DERIN) + " düzey olabilir).");
     for (const char* a : {"surum", "yururluk_tarihi", "suc_turleri", "madde_esleme", "ks_ust_sinir_yil"})
         if (!dolu_alan(veri, a)) hata(std::string("Kural dosyasında '") + a + "' alanı eksik.");
     KuralSeti k;

@@ -185,7 +185,7 @@ std::vector<MaddeAnahtari> esleme_anahtarlari(const Json& giris, const std::stri
         if (!a || !b || *a < 0 || *a > *b || *b - *a >= EN_GENIS_ARALIK)
             hata(yer + ": madde_aralik iki tam sayıdan oluşmalı [ilk, son] (ilk ≤ son, en çok " +
                  std::to_string(EN_GENIS_ARALIK) + " madde), '" + deger_yaz(*ar) + "' verilmiş.");
-        for (std::int64_t m = *a; m <= *b; ++m) r.push_back({std::to_string(m)});
+        for (std::int64_t n = 0; n <= *b - *a; ++n) r.push_back({std::to_string(*a + n)});
         return r;
     }
     auto m = parca_oku(giris, "madde", yer);

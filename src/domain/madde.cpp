@@ -39,8 +39,7 @@ std::optional<std::string> madde_temizle(std::optional<std::string_view> parca) 
     std::string r;
     if (ascii(*parca)) {
         auto s = *parca;
-        auto bosluk = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\x1c' ||
-                                          c == '\x1d' || c == '\x1e' || c == '\x1f'; };
+        auto bosluk = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };  // as kirp
         while (!s.empty() && bosluk(s.front())) s.remove_prefix(1);
         while (!s.empty() && bosluk(s.back())) s.remove_suffix(1);
         r.reserve(s.size());

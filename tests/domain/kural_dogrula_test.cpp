@@ -316,6 +316,16 @@ TEST(KuralDenetimi, VarsayilanlarBosDosyada) {
     EXPECT_TRUE(k.ek_haklar.empty() && k.mukerrirlik.empty() && k.acik_istisna.empty());
 }
 
+TEST(KuralDenetimi, AralikSinirlari) {
+    Json j = ornek_kural();
+    j["madde_esleme"][8]["madde_aralik"] = {9223372036854775805LL, 9223372036854775807LL};
+    KuralSeti k = dogrula_ve_kur(j, "x.json");
+    EXPECT_EQ(k.madde_esleme.at({"9223372036854775807"}), "devlet_guvenligi");
+    EXPECT_EQ(k.madde_esleme.count({"302"}), 0u);
+    j["madde_esleme"][8]["madde_aralik"] = {20000, 29999};  // the widest range allowed
+    EXPECT_NO_THROW(dogrula_ve_kur(j, "x.json"));
+}
+
 TEST(KuralDenetimi, AyniTureIkinciEslemeSerbest) {
     Json j = ornek_kural();
     j["madde_esleme"].push_back({{"madde_aralik", {303, 303}}, {"tur", "devlet_guvenligi"}});
@@ -326,6 +336,15 @@ TEST(KuralDenetimi, AyniTureIkinciEslemeSerbest) {
 TEST(KuralDenetimi, NesneOlmayanDosya) {
     for (const char* metin : {"[]", "3", "\"kural\"", "null"})
         EXPECT_EQ(hata_mesaji(json_coz(metin)), "Kural dosyası bir JSON nesnesi ({…}) olmalı.") << metin;
+}
+
+TEST(KuralDenetimi, CokDerinYapiReddedilir) {
+    const std::string beklenen = "Kural dosyasında iç içe yapı çok derin (en çok 64 düzey olabilir).";
+    Json j = ornek_kural();
+    j["disiplin"] = json_coz(std::string(200000, '[') + std::string(200000, ']'));
+    EXPECT_EQ(hata_mesaji(j), beklenen);
+    j["disiplin"] = json_coz(std::string(62, '[') + std::string(62, ']'));  // 64 levels with the root
+    EXPECT_EQ(hata_mesaji(j), "disiplin: bir nesne ({…}) olmalı.");
 }
 
 }  // namespace
