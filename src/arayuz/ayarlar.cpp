@@ -16,12 +16,11 @@ namespace {
 
 constexpr const char* BOLUMLER[] = {"llm", "arayuz", "hesap"};
 
-// A failure that the warning names.
-struct AyarHatasi : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using AyarHatasi = DegerHatasi;
 
-Json birlestir(const std::string& metin) {
+}  // namespace
+
+Json ayarlari_birlestir(std::string_view metin) {
     if (!gecerli_utf8(metin)) throw AyarHatasi("UTF-8 olarak çözülemedi");
     Json dosya;
     try {
@@ -41,8 +40,6 @@ Json birlestir(const std::string& metin) {
     if (auto k = dosya.find("masaustu_kisayolu"); k != dosya.end()) sonuc["masaustu_kisayolu"] = *k;
     return sonuc;
 }
-
-}  // namespace
 
 Json varsayilan_ayarlar() {
     Json a = Json::object();
@@ -73,7 +70,7 @@ Json ayarlari_oku(const std::optional<fs::path>& dosya, std::ostream* konsol) {
         } catch (const DosyaYok&) {
             throw AyarHatasi("dosya okunamadı");
         }
-        return birlestir(metin);
+        return ayarlari_birlestir(metin);
     } catch (const std::exception& e) {
         std::ostream& c = konsol ? *konsol : std::cerr;
         c << "UYARI: ayarlar.json okunamadı (" << e.what() << "); varsayılan ayarlar kullanılıyor." << std::endl;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <string_view>
 
 #include "ortak/json.hpp"
 
@@ -13,6 +14,10 @@ inline constexpr const char* AYARLAR_DOSYASI = "ayarlar.json";
 
 // {"llm": {...}, "arayuz": {...}, "hesap": {...}, "masaustu_kisayolu": true}
 Json varsayilan_ayarlar();
+
+// Merges the text of a settings file over the defaults; DegerHatasi naming
+// what is wrong when it cannot be used.
+Json ayarlari_birlestir(std::string_view metin);
 
 // Reads `dosya` (default DIS()/ayarlar.json) afresh and merges it over the
 // defaults. A file that cannot be used leaves the defaults and writes the
