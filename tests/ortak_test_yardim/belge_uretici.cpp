@@ -310,3 +310,9 @@ void sifreli_pdf_yaz(const fs::path& yol, const std::vector<std::string>& satirl
 }
 
 }  // namespace kovelti::test
+
+// fontconfig (reached through pango while drawing test documents) keeps its
+// configuration caches until exit without freeing them; that is not ours to fix.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
