@@ -27,6 +27,9 @@ Json ayarlari_birlestir(std::string_view metin) {
         dosya = json_coz(metin);
     } catch (const JsonYazimHatasi& e) {
         throw AyarHatasi(e.what());
+    } catch (const nlohmann::json::exception&) {
+        // The parser's other refusals (a number beyond double, say).
+        throw AyarHatasi("JSON okunamadı: sayı sınır dışında ya da geçersiz değer");
     }
     if (!dosya.is_object()) throw AyarHatasi("üst düzey bir JSON nesnesi değil");
     Json sonuc = varsayilan_ayarlar();

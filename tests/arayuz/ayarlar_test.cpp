@@ -62,6 +62,7 @@ TEST(Ayarlar, BirlestirmeTablosu) {
         {"json_degil", "port = 8080", "", true},
         {"bos_dosya", "", "", true},
         {"ust_duzey_liste", "[]", "", true},
+        {"sinirsiz_sayi", R"({"arayuz": {"port": 1e999}})", "", true},
         {"gecersiz_utf8", "{\"llm\": {\"model\": \"a\xFF\"}}", "", true},
     };
     for (const auto& d : durumlar) {
