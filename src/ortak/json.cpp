@@ -23,6 +23,23 @@ Json json_coz(std::string_view metin) {
             neden = neden.substr((k2 != std::string::npos ? k2 : k) + 2);
         }
         throw JsonYazimHatasi(satir, neden);
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number too large for any JSON number type ("1e999"): the library
+        // names the token but not its place, so find the token in the text.
+        std::string neden = e.what();
+        int satir = 1;
+        auto bas = neden.find("parsing '");
+        auto son = neden.rfind('\'');
+        if (bas != std::string::npos && son != std::string::npos && son > bas + 9) {
+            std::string belirtec = neden.substr(bas + 9, son - bas - 9);
+            auto yer = metin.find(belirtec);
+            if (yer != std::string_view::npos)
+                satir = 1 + static_cast<int>(std::count(metin.begin(), metin.begin() + yer, '\n'));
+            neden = "sayı çok büyük: " + belirtec;
+        } else {
+            neden = "sayı çok büyük";
+        }
+        throw JsonYazimHatasi(satir, neden);
     }
 }
 

@@ -75,3 +75,30 @@ TEST(Tarih, YazmaVeOkuma) {
 
 }  // namespace
 }  // namespace kovelti
+
+#include "ortak/json.hpp"
+
+namespace kovelti {
+namespace {
+
+TEST(JsonCoz, YazimHatalariSatiriylaBildirilir) {
+    struct Durum { const char* metin; int satir; };
+    const Durum durumlar[] = {
+        {"{\n\"a\": 1,\n}", 3},          // trailing comma
+        {"{\"a\":\n 1e999}", 2},          // number out of range
+        {"\xEF\xBB\xBF[1,\n2,\n", 3},     // BOM, then unterminated
+    };
+    for (const auto& d : durumlar) {
+        try {
+            json_coz(d.metin);
+            ADD_FAILURE() << d.metin;
+        } catch (const JsonYazimHatasi& e) {
+            EXPECT_EQ(e.satir, d.satir) << d.metin;
+            EXPECT_NE(std::string(e.what()).find("JSON yazım hatası, satır"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(json_coz("\xEF\xBB\xBF{\"b\": [1, 2]}")["b"][1], 2);
+}
+
+}  // namespace
+}  // namespace kovelti
