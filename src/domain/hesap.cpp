@@ -99,7 +99,7 @@ std::string secim_metni(std::string_view mod) { return mod == "lehe" ? std::stri
 Sonuc hesapla_ic(const Hukumlu& h, const std::vector<Dosya>& dosyalar, std::string_view yontem, const KuralSeti& k,
                  const HesapKurallari& hk, std::string_view geri_sayim) {
     kayit_denetle(h, dosyalar);
-    Baglam b{k, hk, h, yontem, geri_sayim, {}, {}, false, {}, {}, 0, Oran(0), Oran(0)};
+    Baglam b{k, hk, h, yontem, geri_sayim, bugun(), {}, {}, false, {}, {}, 0, Oran(0), Oran(0)};
     Sonuc s;
     s.yontem = std::string(yontem);
     s.kural_surumu = k.surum;

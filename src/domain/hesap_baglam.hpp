@@ -86,6 +86,7 @@ struct Baglam {
     const Hukumlu& h;
     std::string_view yontem;
     std::string_view geri_sayim;
+    Tarih bugun_tarihi;                 // read once: the document check compares crime dates with it
 
     std::vector<Dosya> dosyalar;        // working copies after the pre-pass
     std::vector<DosyaKurali> kurallar;  // one per sentence
