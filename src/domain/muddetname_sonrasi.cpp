@@ -38,7 +38,8 @@ void genel_suc_tarihi(Muddetname& md) {
     for (const auto& [e, v] : md.alanlar)
         if (icerir(_norm(e), "SUC TAR")) { deger = &v; break; }
     if (!deger) return;
-    auto tarihler = tarih_deseni().hepsi(_norm(*deger));
+    std::string normal_deger = _norm(*deger);
+    auto tarihler = tarih_deseni().hepsi(normal_deger);
     if (tarihler.size() != 1) return;
     auto t = tarih_grubu(tarihler[0]);
     if (!t) return;
@@ -146,7 +147,8 @@ void toplam_ara(Muddetname& md, const std::vector<std::string>& normal_satirlar)
     static const Desen TOPLAM(R"(OPLAM\W*(\d{1,5})\s*GUN)");
     std::optional<std::string> bulunan;
     for (const auto& [e, v] : md.alanlar) {
-        if (auto m = TOPLAM.ara(_norm(e + " " + v))) { bulunan = m->metin(1); break; }
+        std::string n = _norm(e + " " + v);
+        if (auto m = TOPLAM.ara(n)) { bulunan = m->metin(1); break; }
     }
     if (!bulunan)
         for (const auto& n : normal_satirlar)

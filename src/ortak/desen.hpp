@@ -56,6 +56,14 @@ public:
 
     int grup_no(std::string_view ad) const;   // -1 when there is no such group
 
+    // A match points into its text: a temporary text would leave it dangling.
+    std::optional<Eslesme> ara(std::string&&, std::size_t = 0) const = delete;
+    std::optional<Eslesme> tam(std::string&&) const = delete;
+    std::vector<Eslesme> hepsi(std::string&&) const = delete;
+    std::optional<Eslesme> ara(const char* s, std::size_t bas = 0) const { return ara(std::string_view(s), bas); }
+    std::optional<Eslesme> tam(const char* s) const { return tam(std::string_view(s)); }
+    std::vector<Eslesme> hepsi(const char* s) const { return hepsi(std::string_view(s)); }
+
 private:
     std::optional<Eslesme> eslestir(std::string_view konu, std::size_t bas, unsigned secenek) const;
     struct Ic;
