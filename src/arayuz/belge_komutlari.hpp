@@ -9,4 +9,7 @@ namespace kovelti {
 // kovelti-belge oku FILE [--ocr] [--json] [--ayar AD]...
 int belge_komut_oku(const std::vector<std::string>& argumanlar);
 
+// kovelti-belge ayristir FILE [--json]
+int belge_komut_ayristir(const std::vector<std::string>& argumanlar);
+
 }  // namespace kovelti

@@ -18,6 +18,7 @@ struct Komut {
 
 const Komut KOMUTLAR[] = {
     {"oku", "oku DOSYA [--ocr] [--json] [--ayar AD]...  belgenin aday okumalarını yazar", kovelti::belge_komut_oku},
+    {"ayristir", "ayristir DOSYA [--json]  en iyi okumanın müddetname kaydını yazar", kovelti::belge_komut_ayristir},
 };
 
 int kullanim() {
