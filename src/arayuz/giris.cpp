@@ -11,6 +11,7 @@
 
 #include "arayuz/kontrol.hpp"
 #include "arayuz/yollar.hpp"
+#include "domain/hesap.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {
@@ -52,7 +53,16 @@ int olagan_baslangic(const std::vector<std::string>&) {
 int main(const std::vector<std::string>& argumanlar) {
     konsolu_hazirla();
     yollar();  // the roots are decided once, before anything reads a file
-    if (secenek_var(argumanlar, "--kontrol")) return kontrol(std::cout);
+    if (secenek_var(argumanlar, "--kontrol")) {
+        // The sample calculation of the report belongs to the engine.
+        deneme_hesabi_kaydet([](const KuralSetiPtr& k, const std::string& hata, std::ostream& o,
+                                std::vector<std::string>& hatalar) {
+            const DenemeHesabiSonucu d = deneme_hesabi(k.get(), hata);
+            if (d.satir) o << *d.satir << "\n";
+            if (d.hata) hatalar.push_back(*d.hata);
+        });
+        return kontrol(std::cout);
+    }
     return olagan_baslangic(argumanlar);
 }
 

@@ -306,9 +306,9 @@ Karsilastirma karsilastir(const Hukumlu& hukumlu, const std::vector<Dosya>& dosy
     return c;
 }
 
-DenemeHesabi deneme_hesabi(const KuralSeti* kurallar, std::string_view yukleme_hatasi) {
+DenemeHesabiSonucu deneme_hesabi(const KuralSeti* kurallar, std::string_view yukleme_hatasi) {
     using namespace std::chrono;
-    DenemeHesabi d;
+    DenemeHesabiSonucu d;
     if (!kurallar) {
         d.hata = bicimle(DENEME_HESABI_HATASI,
                          {yukleme_hatasi.empty() ? std::string_view("kural dosyası yüklenemedi") : yukleme_hatasi});

@@ -47,10 +47,10 @@ Karsilastirma karsilastir(const Hukumlu& hukumlu, const std::vector<Dosya>& dosy
 // Item 6 of the self-check report: the line when the sample calculation runs,
 // or the error text for the report's error list. `kurallar` is the rule set of
 // item 2, absent when it failed to load with `yukleme_hatasi`.
-struct DenemeHesabi {
+struct DenemeHesabiSonucu {
     std::optional<std::string> satir;
     std::optional<std::string> hata;
 };
-DenemeHesabi deneme_hesabi(const KuralSeti* kurallar, std::string_view yukleme_hatasi = {});
+DenemeHesabiSonucu deneme_hesabi(const KuralSeti* kurallar, std::string_view yukleme_hatasi = {});
 
 }  // namespace kovelti

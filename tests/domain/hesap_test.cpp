@@ -297,10 +297,10 @@ TEST(Hesapla, GirdiDegismezVeParalelCalisir) {
 
 TEST(DenemeHesabi, KontrolSatiri) {
     const KuralSeti k = kurallar();
-    const DenemeHesabi d = deneme_hesabi(&k);
+    const DenemeHesabiSonucu d = deneme_hesabi(&k);
     EXPECT_EQ(d.satir, "  ✓ Deneme hesabı: KS 31.12.2024");
     EXPECT_FALSE(d.hata.has_value());
-    const DenemeHesabi yok = deneme_hesabi(nullptr, "kurallar.json: JSON yazım hatası, satır 3: x");
+    const DenemeHesabiSonucu yok = deneme_hesabi(nullptr, "kurallar.json: JSON yazım hatası, satır 3: x");
     EXPECT_FALSE(yok.satir.has_value());
     EXPECT_EQ(yok.hata, "Deneme hesabı çalışmadı: kurallar.json: JSON yazım hatası, satır 3: x");
     // A rule set whose "diger" has no adult rate makes the sample fail.
