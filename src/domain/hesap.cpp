@@ -9,6 +9,7 @@
 #include "domain/hesap_baglam.hpp"
 #include "domain/hesap_dosya.hpp"
 #include "domain/hesap_metin.hpp"
+#include "domain/hesap_muebbet.hpp"
 #include "domain/hesap_sinir.hpp"
 #include "domain/hesap_sonraki.hpp"
 #include "domain/kural_yukle.hpp"
@@ -179,8 +180,12 @@ Sonuc hesapla_ic(const Hukumlu& h, const std::vector<Dosya>& dosyalar, std::stri
     s.ks_gun = ks_gun;
 
     // Full-term and KS dates.
-    s.hakederek = gun_ekle(h.baslangic, toplam - h.mahsup_gun + h.cocuk_mahsup_eki);
-    if (h.cocuk_mahsup_eki != 0) b.gerekce_ekle(bicimle(COCUK_HAKEDEREK_GEREKCESI, {sayi(h.cocuk_mahsup_eki)}));
+    if (muebbet) {
+        s.hakederek = muebbet_bihakkin(b, s);
+    } else {
+        s.hakederek = gun_ekle(h.baslangic, toplam - h.mahsup_gun + h.cocuk_mahsup_eki);
+        if (h.cocuk_mahsup_eki != 0) b.gerekce_ekle(bicimle(COCUK_HAKEDEREK_GEREKCESI, {sayi(h.cocuk_mahsup_eki)}));
+    }
     s.kosullu_salivere = gun_ekle(h.baslangic, ks_gun - h.mahsup_gun);
     b.gerekce_ekle(bicimle(TOPLAM_KS_GEREKCESI, {sayi(toplam), sayi(ks_gun), sayi(h.mahsup_gun)}));
     if (const std::int64_t bonus = cocuk_gun_bonusu(b, s.kosullu_salivere); bonus > 0) {
