@@ -1,7 +1,6 @@
 // Call sites of the steps that life sentences, open-institution conditions and
-// the board, discipline and child-day counting own. Until those rules land
-// here each step leaves the values as they are, and a case that needs one of
-// them stops with a DegerHatasi instead of giving a wrong date.
+// the board, discipline and child-day counting own, in the order the main flow
+// calls them. They are defined in hesap_muebbet, hesap_acik* and hesap_disiplin*.
 #pragma once
 #include <cstdint>
 

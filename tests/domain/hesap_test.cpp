@@ -265,17 +265,6 @@ TEST(Hesapla, GirisDenetimleri) {
               "EksikBilgi: TCK 86. madde için FIKRA girilmeli (oran fıkraya göre değişiyor).");
 }
 
-TEST(Hesapla, SonrakiAdimlarinIstedigiDurumlarReddedilir) {
-    const KuralSeti k = kurallar();
-    const Hukumlu h = hukumlu(T(1990, 1, 1), T(2024, 1, 1));
-    Dosya muebbet = dosya("81", T(2023, 5, 1), 0);
-    muebbet.muebbet = "muebbet";
-    EXPECT_THROW(hesapla(h, {muebbet}, "tefrik", &k), DegerHatasi);
-    Hukumlu disiplinli = h;
-    disiplinli.disiplinler.push_back({"kinama", T(2024, 5, 1), std::nullopt});
-    EXPECT_THROW(hesapla(disiplinli, {dosya("142", T(2023, 5, 1), 2)}, "tefrik", &k), DegerHatasi);
-}
-
 TEST(Hesapla, GirdiDegismezVeParalelCalisir) {
     const KuralSeti k = kurallar();
     const Hukumlu h = hukumlu(T(1980, 1, 1), T(2024, 1, 1));
