@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "arayuz/hesap_ek_json.hpp"
 #include "arayuz/hesap_json.hpp"
 #include "domain/hesap.hpp"
 #include "domain/kural_yukle.hpp"
@@ -68,8 +69,11 @@ int calistir(int argc, char** argv) {
         Json cikti;
         if (istek.yontem == "karsilastir")
             cikti = karsilastirma_json(karsilastir(istek.hukumlu, istek.dosyalar, kurallar.get(), istek.geri_sayim));
-        else
-            cikti = sonuc_json(hesapla(istek.hukumlu, istek.dosyalar, istek.yontem, kurallar.get(), istek.geri_sayim));
+        else {
+            const Sonuc s = hesapla(istek.hukumlu, istek.dosyalar, istek.yontem, kurallar.get(), istek.geri_sayim);
+            cikti = sonuc_json(s);
+            ek_degerlendirmeler_ekle(cikti, *kurallar, istek.hukumlu, istek.dosyalar, s);
+        }
         std::cout << json_yaz(cikti, 2) << "\n";
         return 0;
     } catch (const std::exception& e) {
