@@ -44,3 +44,4 @@ void BM_muebbet(benchmark::State& st) {
 BENCHMARK(BM_muebbet)->Args({1, 0})->Args({5, 0})->Args({30, 0})->Args({5, 1});
 
 }  // namespace
+BENCHMARK_MAIN();

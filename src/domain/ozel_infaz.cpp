@@ -115,9 +115,10 @@ OzelInfazDegerlendirme ozel_infaz_degerlendir(const KuralSeti& k, const std::opt
             u.durum = "sartli";
             u.gerekce = "Doğum tarihi okunamadığı için yaş bilinmiyor.";
         } else {
+            const int y = yas_.value_or(0);
             const Giris* uyan = nullptr;
             for (const auto& g : girisler)
-                if (*yas_ >= g.yas || (g.kadin_cocuk && (*yas_ < 18 || cinsiyet == "kadin"))) uyan = &g;
+                if (y >= g.yas || (g.kadin_cocuk && (y < 18 || cinsiyet == "kadin"))) uyan = &g;
             if (!uyan && !cinsiyet && !girisler.empty()) {
                 const Giris& g = girisler.front();
                 u.durum = toplam_yil <= Oran(g.yil) ? "sartli" : "uygun_degil";

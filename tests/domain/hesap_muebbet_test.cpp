@@ -42,7 +42,9 @@ TEST_P(MuebbetTablosu, KSVeBihakkin) {
     EXPECT_EQ(s.kosullu_salivere, c.ks);
     EXPECT_EQ(s.hakederek, c.hakederek) << ek::hepsi(s.gerekce);
     EXPECT_TRUE(ek::var(s.gerekce, c.gerekce)) << ek::hepsi(s.gerekce);
-    if (c.uyari) EXPECT_TRUE(ek::var(s.uyarilar, c.uyari)) << ek::hepsi(s.uyarilar);
+    if (c.uyari) {
+        EXPECT_TRUE(ek::var(s.uyarilar, c.uyari)) << ek::hepsi(s.uyarilar);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
