@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ortak/hatalar.hpp"
+#include "ortak/json_tarih.hpp"
 
 namespace kovelti {
 namespace {
@@ -86,8 +87,6 @@ std::vector<typename std::invoke_result_t<F, const Json&, const std::string&>> l
     for (std::size_t i = 0; i < j.size(); ++i) v.push_back(f(j[i], yer + "[" + std::to_string(i) + "]"));
     return v;
 }
-
-Json tarih_json(const std::optional<Tarih>& t) { return t ? Json(iso_yaz(*t)) : Json(nullptr); }
 
 }  // namespace
 

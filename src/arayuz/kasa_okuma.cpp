@@ -1,5 +1,6 @@
 // Plain-first reading of knowledge files: the plain file wins over its
 // ".ndat" twin; and writing a protected twin (build step only).
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "arayuz/kasa.hpp"

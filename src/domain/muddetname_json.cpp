@@ -1,12 +1,11 @@
 #include "domain/muddetname_json.hpp"
+#include "ortak/json_tarih.hpp"
 
 #include <nlohmann/json.hpp>
 
 namespace kovelti {
 
 namespace {
-
-Json tarih_json(const std::optional<Tarih>& t) { return t ? Json(iso_yaz(*t)) : Json(nullptr); }
 
 template <typename T>
 Json secimli(const std::optional<T>& v) {
