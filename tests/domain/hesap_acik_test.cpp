@@ -150,6 +150,76 @@ TEST(AcikKontrol, Gecici5GeriAlinmayiKaldirir) {
     EXPECT_TRUE(ek::iceren(s.uyarilar, "GEÇİCİ 5: TCK 157 suçu 01.05.1980 (07.11.1982 öncesi)."));
 }
 
+TEST(AcikKosullari, GeciciErkenAcikHakki) {
+    const auto kurallar = [](const char* haric) {
+        return acik_kurallari([&](Json& j) {
+            Json hak = json_coz(R"({"kod": "GM9_6", "ad": "Geçici 9/6", "ek_yil": 1, "uygulama_son_tarih": "2023-07-31",
+                                   "kapali_min_gun": [{"toplam_ceza_yil_alti": 10, "gun": 30}, {"gun": 90}]})");
+            hak["haric_isaretler"] = Json::array({haric});
+            j["acik_gecici_haklar"] = Json::array({hak});
+        });
+    };
+    const KuralSeti k = kurallar("deprem");
+    Hukumlu h = H;
+    h.baslangic = T(2020, 1, 1);
+    // 20 years at 1/2: KS 3650 days → 29.12.2029. Open 7 years back: the calendar
+    // (2557 days) is earlier than 7 × 365 → 29.12.2022; one tenth (730 days) is met.
+    // The right: 8 years back → 29.12.2021, after entry + 90 days, before 31.07.2023.
+    Sonuc s = hesapla(h, {ek::dosya("157", T(2019, 5, 1), 20)}, "tefrik", &k);
+    EXPECT_EQ(s.kosullu_salivere, T(2029, 12, 29));
+    EXPECT_EQ(s.acik_tarihi, T(2021, 12, 29)) << ek::hepsi(s.gerekce);
+    EXPECT_TRUE(ek::var(s.gerekce, "GM9_6: açığa 1 yıl erken → 29.12.2021 (bu hak 31.07.2023 tarihine kadar uygulanabiliyordu)"))
+        << ek::hepsi(s.gerekce);
+
+    // A flag the right excludes keeps the regulation's date.
+    Dosya depremli = ek::dosya("157", T(2019, 5, 1), 20);
+    depremli.deprem = true;
+    s = hesapla(h, {depremli}, "tefrik", &k);
+    EXPECT_EQ(s.acik_tarihi, T(2022, 12, 29));
+    EXPECT_FALSE(ek::iceren(s.gerekce, "GM9_6"));
+
+    // Entered in 2024: the earlier date would fall after the right's last day.
+    h.baslangic = T(2024, 1, 1);
+    s = hesapla(h, {ek::dosya("157", T(2019, 5, 1), 20)}, "tefrik", &k);
+    EXPECT_FALSE(ek::iceren(s.gerekce, "GM9_6")) << ek::hepsi(s.gerekce);
+}
+
+TEST(AcikKontrol, TazyikOnDortDortVeCocukSatiri) {
+    const KuralSeti k = acik_kurallari();
+    // Other coercive imprisonment beside an ordinary sentence: an obstacle.
+    Dosya tazyik = ek::dosya("157", T(2023, 5, 1), 0, 3);
+    tazyik.tazyik_hapsi = "diger";
+    Sonuc s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 4), tazyik}, "tefrik", &k);
+    ASSERT_NE(satir(s, "8/2-ç"), nullptr) << satirlar(s);
+    EXPECT_EQ(satir(s, "8/2-ç")->isaret, "✗");
+    EXPECT_EQ(satir(s, "8/2-ç")->metin, "İİK dışı tazyik/disiplin/zorlama hapsi (TCK 157) kapalıda infaz edilir");
+    EXPECT_FALSE(s.acik_tarihi);
+    EXPECT_EQ(satir(s, "Kanun 14/4"), nullptr);
+    EXPECT_EQ(satir(s, "7"), nullptr);
+
+    // A catalogue article: the judge's approval row, by reason.
+    s = hesapla(H, {ek::dosya("102", T(2023, 5, 1), 2)}, "tefrik", &k);
+    ASSERT_NE(satir(s, "Kanun 14/4"), nullptr) << satirlar(s);
+    EXPECT_EQ(satir(s, "Kanun 14/4")->isaret, "!");
+    EXPECT_EQ(satir(s, "Kanun 14/4")->metin,
+              "terör/örgüt, kasten öldürme, cinsel veya uyuşturucu ticareti suçu (TCK 102): açığa ayırma İGK kararı İNFAZ "
+              "HÂKİMİNİN ONAYINDAN sonra uygulanır (5275 md. 14/4, 7242)");
+    s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 10)}, "tefrik", &k);
+    EXPECT_EQ(satir(s, "Kanun 14/4")->metin,
+              "toplam ceza 10 yıl ve üzeri: açığa ayırma İGK kararı İNFAZ HÂKİMİNİN ONAYINDAN sonra uygulanır (5275 md. 14/4, 7242)");
+    s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 9, 11, 29)}, "tefrik", &k);
+    EXPECT_EQ(satir(s, "Kanun 14/4"), nullptr);
+
+    // A crime committed as a child: the education-house row with the 18th and 21st birthdays.
+    const Hukumlu cocuk = ek::hukumlu(T(2006, 6, 15), T(2024, 1, 1));
+    s = hesapla(cocuk, {ek::dosya("157", T(2023, 5, 1), 2)}, "tefrik", &k);
+    ASSERT_NE(satir(s, "7"), nullptr) << satirlar(s);
+    EXPECT_EQ(satir(s, "7")->metin,
+              "Çocuk eğitimevinde ise: eğitime devam etmiyorsa 18 yaşını bitirince (15.06.2024), devam ediyorsa 21 yaşını "
+              "bitirince (15.06.2027) suç türüne bakılmaksızın açığa gönderilir; 18 yaşından önceki diğer suçların cezaları da "
+              "açıkta infaz edilir");
+}
+
 struct KurulDurumu {
     const char* ad;
     Dosya dosya;
