@@ -85,6 +85,13 @@ std::optional<int> kullanici_secimi(const Muddetname& md) {
     return std::nullopt;
 }
 
+// The penal code under any of its usual names; there is no rule set (and so
+// no alias table) here, and the parser keeps a "5237 s.K." row as "5237".
+bool ceza_kanunu(std::string_view kanun) {
+    const std::string kod = kanun_kodu(std::optional<std::string_view>(kanun));
+    return kod == "TCK" || kod == "5237" || _norm(kod) == "TURK CEZA KANUNU";
+}
+
 std::string bos_ise_tire(const std::optional<int>& n) { return n ? std::to_string(*n) : std::string("—"); }
 
 }  // namespace
@@ -122,7 +129,7 @@ CocukSecenekleri cocuk_secenekleri(const Muddetname& md, const std::optional<Tar
         if (!d.suc_tarihi) continue;
         const int n = cocuk_donemi(*d.suc_tarihi);
         donem[n] = true;
-        if (n != 3 || kanun_kodu(std::optional<std::string_view>(d.kanun)) != "TCK") continue;
+        if (n != 3 || !ceza_kanunu(d.kanun)) continue;
         const auto m = madde_temizle(d.madde ? std::optional<std::string_view>(*d.madde) : std::nullopt);
         if (!m || std::find(COCUK_7593_ISTISNA.begin(), COCUK_7593_ISTISNA.end(), *m) == COCUK_7593_ISTISNA.end())
             continue;

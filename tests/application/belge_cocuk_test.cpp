@@ -110,6 +110,10 @@ std::vector<SecenekVakasi> secenek_vakalari() {
         md.dosyalar.push_back(ilam(2, T(2026, 8, 20), "188"));
         md.dosyalar.push_back(ilam(3, T(2026, 8, 25), "188"));
         v.push_back({"istisna_188", md, {{61, 0}}, {122, 61, 0}, {false, false, true}, 3, {"188"}});
+        // The code written by its number is the same code.
+        md.dosyalar = {ilam(1, T(2026, 9, 1), "141"), ilam(2, T(2026, 9, 2), "220", "5237 S.K."),
+                       ilam(3, T(2026, 9, 3), "102", "Türk Ceza Kanunu")};
+        v.push_back({"istisna_5237", md, {{61, 0}}, {122, 61, 0}, {false, false, true}, 3, {"220", "102"}});
         // The same under another law, or before 18.08.2026, is no exception.
         md.dosyalar = {ilam(1, T(2026, 9, 1), "188", "5607"), ilam(2, T(2026, 1, 5), "188")};
         v.push_back({"istisna_disi", md, {{61, 0}}, {122, 61, 61}, {false, true, true}, 2, {}});
@@ -230,7 +234,8 @@ TEST(CocukKsEki, KarisikDonem) {
 }
 
 TEST(CocukKsEki, IstisnaSatiri) {
-    const auto v = secenek_vakalari()[3];   // istisna_188
+    const auto v = secenek_vakalari()[3];
+    ASSERT_STREQ(v.ad, "istisna_188");
     auto [ek, notlar] = cocuk_ks_eki(v.md, v.md.dogum_tarihi);
     EXPECT_EQ(ek, 0);   // option 3 suggested, the catalogue leaves nothing extra
     ASSERT_GE(notlar.size(), 4u);
