@@ -50,6 +50,9 @@ struct SayimSecimi {
 // Without a rule set the newest rule file is loaded. BelgeHatasi passes through.
 BelgeSonucu belgeyi_isle(const std::filesystem::path& yol, const KuralSeti* kurallar = nullptr,
                          const std::optional<Tarih>& dogum = std::nullopt);
+// The same, also handing back every method's results (see kontrol_et below).
+BelgeSonucu belgeyi_isle(const std::filesystem::path& yol, const KuralSeti* kurallar, const std::optional<Tarih>& dogum,
+                         std::map<std::string, Sonuc>& sonuclar);
 // The Turkish reason the file is not a müddetname, or absent when it is one.
 std::optional<std::string> muddetname_degil(const BelgeSonucu& bs, std::string_view gosterilen_ad = {});
 // Writes robot_cocuk_eki on the record and may set credit lines' cocuk_ek.
@@ -76,5 +79,16 @@ bool _para_sinirli_toplam_tutar(Muddetname& md);
 // The whole check of one reading and its parse. Never fails except for EksikBilgi
 // from the recalculations of the date comparison and the childhood extra.
 BelgeSonucu kontrol_et(const OkunanBelge& belge, Muddetname md, const KuralSeti& kurallar, int okuma_sayisi = 1);
+// The same, also handing back the results of every method as the check left them
+// (the tefrik result replaced where the check replaced it); empty when it stopped earlier.
+BelgeSonucu kontrol_et(const OkunanBelge& belge, Muddetname md, const KuralSeti& kurallar, int okuma_sayisi,
+                       std::map<std::string, Sonuc>& sonuclar);
+
+// Texts of the refusals and of the conversion's missing information.
+extern const std::string_view RET_TOPLU_RAPOR;
+extern const std::string_view RET_MEVZUAT;
+extern const std::string_view RET_GENEL;
+extern const std::string_view DOGUM_OKUNAMADI;
+extern const std::string_view GIRIS_OKUNAMADI;
 
 }  // namespace kovelti
