@@ -126,7 +126,7 @@ TEST(AcikOncekiGunler, TurlereGore) {
     Muddetname md;
     md.mahsuplar = {mahsup("Gözaltı", 2),          mahsup("Tutukluluk", 100),
                     mahsup("Kapalı cezaevinde", 30), mahsup("Açık ceza infaz kurumunda", 40),
-                    mahsup("Denetimde geçen süre", 50), mahsup("Konutta infaz", 7)};
+                    mahsup("Denetimde geçen süre", 50), mahsup("Adli kontrol (konut)", 7)};
     const auto g = acik_onceki_gunler(md);
     EXPECT_EQ(g.at("kapali"), 130);
     EXPECT_EQ(g.at("acik"), 40);
