@@ -6,6 +6,7 @@
 
 #include "application/belge_usul.hpp"
 #include "domain/hesap.hpp"
+#include "domain/hesap2_ornek.hpp"
 #include "ortak_test_yardim/hesap_ornek.hpp"
 
 namespace kovelti {
@@ -30,6 +31,7 @@ struct Durum {
     std::vector<Dosya> d;
     BelgeSonucu bs;
     std::map<std::string, Sonuc> sonuclar;
+    const KuralSeti* k = &kurallar();
 
     Durum(Tarih baslangic, std::vector<Dosya> dosyalar) : h(ornek::hukumlu(T(1980, 1, 1), baslangic)), d(std::move(dosyalar)) {
         bs.md.dogum_tarihi = h.dogum_tarihi;
@@ -45,10 +47,10 @@ struct Durum {
     }
     void hesapla_hepsi() {
         sonuclar.clear();
-        for (std::string_view y : YONTEMLER) sonuclar[std::string(y)] = hesapla(h, d, y, &kurallar());
+        for (std::string_view y : YONTEMLER) sonuclar[std::string(y)] = hesapla(h, d, y, k);
     }
     const Sonuc& tefrik() const { return sonuclar.at("tefrik"); }
-    void karsilastir() { belge_tarihlerini_karsilastir({bs, h, d, sonuclar, kurallar()}); }
+    void karsilastir() { belge_tarihlerini_karsilastir({bs, h, d, sonuclar, *k}); }
     std::string hepsi() const { return mesajlar(bs.bulgular); }
 };
 
@@ -414,6 +416,29 @@ TEST(HakederekKarsilastirma, MahsupSatirinaEsitFark) {
               "hükümlü 39 yaşında): müddetname bu süreyi hakederekte iki kez düşmüş olabilir. Yöntemlere göre fark "
               "(robot − belge, gün): Tefrik +30, Toplam +30, Artık yıl +31, Oran grubu +30; en yakın: Tefrik (+30 "
               "gün). Hangi yöntemle devam edileceği size bırakıldı.");
+}
+
+// A life sentence (TCK 81, crime 2023) from 01.01.2024: the rule file fixes its full
+// term at 36 calendar years → 01.01.2060. A computed date is compared like any other.
+TEST(HakederekKarsilastirma, MuebbetTarihiKarsilastirilir) {
+    static const KuralSeti ek_kurallar = ek::kurallar();
+    Dosya m = ek::dosya("81", T(2023, 5, 1), 0);
+    m.muebbet = "muebbet";
+    for (const Tarih belge : {T(2060, 1, 1), T(2055, 1, 1)}) {
+        Durum x(T(2024, 1, 1), {m});
+        x.k = &ek_kurallar;
+        x.hesapla_hepsi();
+        ASSERT_EQ(tr(x.tefrik().hakederek), "01.01.2060");
+        x.bs.md.hakederek_belge = belge;
+        x.karsilastir();
+        ASSERT_FALSE(x.bs.bulgular.empty());
+        for (const auto& b : x.bs.bulgular) EXPECT_EQ(b.mesaj.find("Müebbet:"), std::string::npos) << x.hepsi();
+        if (belge == T(2060, 1, 1))
+            EXPECT_EQ(x.bs.bulgular.back().mesaj, "Hakederek tarihi belgeyle aynı: 01.01.2060");
+        else
+            EXPECT_EQ(x.bs.bulgular.back().mesaj.rfind("Hakederek: robot 01.01.2060, müddetname 01.01.2055 — ", 0), 0u)
+                << x.hepsi();
+    }
 }
 
 TEST(HakederekKarsilastirma, TarihsizSonucKarsilastirilmaz) {
