@@ -2,14 +2,18 @@
 // argument or standard input), runs the engine and prints the result as JSON.
 // Errors print {"hata", "tur"}: exit 2 for missing information and invalid
 // input, 1 for anything else (rule file, unexpected failures).
+// `--tablo oran|kanun` prints the rate or law table of the rule file instead.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "arayuz/hesap_ek_json.hpp"
 #include "arayuz/hesap_json.hpp"
+#include "arayuz/hesap_tablo.hpp"
 #include "domain/hesap.hpp"
 #include "domain/kural_yukle.hpp"
 #include "ortak/dosya.hpp"
@@ -37,6 +41,9 @@ int hata_kodu(const std::exception& e) {
 }
 
 int calistir(int argc, char** argv) {
+    const std::vector<std::string> argumanlar(argv + 1, argv + argc);
+    if (std::find(argumanlar.begin(), argumanlar.end(), "--tablo") != argumanlar.end())
+        return tablo_komutu(argumanlar);
     if (argc > 2) return hata_yaz("Kullanım: kovelti-hesap [girdi.json] (dosya verilmezse standart girdi okunur)",
                                   "DegerHatasi", 2);
     std::string metin;

@@ -58,6 +58,7 @@ void madde_esleme_kur(KuralSeti& k, const Json& veri) {
                 hata("TCK " + anahtar_yaz(an) + " iki farklı suç türüne eşlenmiş: " + it->second + " ve " + t + ".");
         }
     }
+    k.madde_esleme_ham = liste_j;
 }
 
 void acik_istisna_kur(KuralSeti& k, const Json& veri) {

@@ -125,6 +125,7 @@ struct KuralSeti {
 
     std::vector<SucTuru> suc_turleri;         // file order
     std::map<MaddeAnahtari, std::string> madde_esleme;
+    Json madde_esleme_ham = Json::array();    // the mapping entries as read, in file order
     std::map<MaddeAnahtari, std::optional<int>> acik_istisna;
     int ks_ust_sinir_genel = 0;
     int ks_ust_sinir_orgut = 0;
