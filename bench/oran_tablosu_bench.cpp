@@ -39,3 +39,5 @@ void BM_kanun_tablosu(benchmark::State& st) {
 BENCHMARK(BM_kanun_tablosu)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
