@@ -12,4 +12,7 @@ int belge_komut_oku(const std::vector<std::string>& argumanlar);
 // kovelti-belge ayristir FILE [--json]
 int belge_komut_ayristir(const std::vector<std::string>& argumanlar);
 
+// kovelti-belge denetle FILE... [--json]
+int belge_komut_denetle(const std::vector<std::string>& argumanlar);
+
 }  // namespace kovelti

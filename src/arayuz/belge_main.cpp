@@ -19,6 +19,8 @@ struct Komut {
 const Komut KOMUTLAR[] = {
     {"oku", "oku DOSYA [--ocr] [--json] [--ayar AD]...  belgenin aday okumalarını yazar", kovelti::belge_komut_oku},
     {"ayristir", "ayristir DOSYA [--json]  en iyi okumanın müddetname kaydını yazar", kovelti::belge_komut_ayristir},
+    {"denetle", "denetle DOSYA... [--json]  belgeleri okur, denetler; bulguları ve her yöntemin tarihlerini yazar",
+     kovelti::belge_komut_denetle},
 };
 
 int kullanim() {
