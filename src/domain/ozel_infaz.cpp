@@ -31,7 +31,9 @@ OzelInfazDegerlendirme ozel_infaz_degerlendir(const KuralSeti& k, const std::opt
     const Json& oi = k.ozel_infaz;
     OzelInfazDegerlendirme s;
     const Tarih bugun_ = bugun_tarihi.value_or(bugun());
-    const std::optional<int> yas_ = dogum ? std::optional<int>(yas(*dogum, bugun_)) : std::nullopt;
+    // Age today; a plain int beside a flag (GCC 12 misreads an optional<int> here).
+    const bool yas_bilinir = dogum.has_value();
+    const int yas_ = yas_bilinir ? yas(*dogum, bugun_) : 0;
     std::vector<std::string> satirlar;
     for (int n : belge_satirlari) satirlar.push_back(std::to_string(n));
     s.belge = satirlar.empty() ? std::string(BELGE_YOK) : bicimle(BELGE_VAR, {birlestir(satirlar, ", ")});
@@ -111,11 +113,11 @@ OzelInfazDegerlendirme ozel_infaz_degerlendir(const KuralSeti& k, const std::opt
         if (kapsam_disi) {
             u.durum = "uygun_degil";
             u.gerekce = haric_metni;
-        } else if (!yas_) {
+        } else if (!yas_bilinir) {
             u.durum = "sartli";
             u.gerekce = "Doğum tarihi okunamadığı için yaş bilinmiyor.";
         } else {
-            const int y = yas_.value_or(0);
+            const int y = yas_;
             const Giris* uyan = nullptr;
             for (const auto& g : girisler)
                 if (y >= g.yas || (g.kadin_cocuk && (y < 18 || cinsiyet == "kadin"))) uyan = &g;
@@ -123,18 +125,18 @@ OzelInfazDegerlendirme ozel_infaz_degerlendir(const KuralSeti& k, const std::opt
                 const Giris& g = girisler.front();
                 u.durum = toplam_yil <= Oran(g.yil) ? "sartli" : "uygun_degil";
                 u.fikra = g.fikra;
-                u.gerekce = "Bugün " + sayi(*yas_) + " yaşında. Hükümlü KADIN ise sınır " + sayi(g.yil) + " yıl (" + toplam_metni +
+                u.gerekce = "Bugün " + sayi(yas_) + " yaşında. Hükümlü KADIN ise sınır " + sayi(g.yil) + " yıl (" + toplam_metni +
                             "); erkekse " + sayi(g.yas) + " yaşını doldurmadığı için yararlanamaz. Cinsiyeti belirtin ('hükümlü kadın').";
             } else if (!uyan) {
                 u.durum = "uygun_degil";
-                u.gerekce = "Bugün " + sayi(*yas_) + " yaşında, 65 yaş altı ve " +
+                u.gerekce = "Bugün " + sayi(yas_) + " yaşında, 65 yaş altı ve " +
                             (cinsiyet == "erkek" ? "erkek" : "kadın/çocuk değil") + ".";
             } else {
                 const std::string kosul = uyan->fikra + ": " + uyan->kosul;
                 const bool uygun = toplam_yil <= Oran(uyan->yil);
                 u.durum = uygun ? "uygun" : "uygun_degil";
                 u.fikra = kosul.substr(0, kosul.find(':'));
-                u.gerekce = kosul + " (bugün " + sayi(*yas_) + " yaş) → sınır " + sayi(uyan->yil) + " yıl; " + toplam_metni +
+                u.gerekce = kosul + " (bugün " + sayi(yas_) + " yaş) → sınır " + sayi(uyan->yil) + " yıl; " + toplam_metni +
                             (uygun ? " ≤ " : " > ") + sayi(uyan->yil) + " yıl";
             }
         }
