@@ -80,6 +80,8 @@ void mahsup_capraz(KarsilastirmaGirdisi& g) {
     if (!md.hakederek_belge || tef == g.sonuclar.end() || !tef->second.hakederek) return;
     const std::int64_t delta = gun_farki(*md.hakederek_belge, *tef->second.hakederek);
     if (std::llabs(delta) < 1 || std::llabs(delta) > 3) return;
+    // A credit below zero explains nothing (and the engine refuses it).
+    if (g.hukumlu.mahsup_gun + delta < 0) return;
 
     Hukumlu h = g.hukumlu;
     h.mahsup_gun += delta;

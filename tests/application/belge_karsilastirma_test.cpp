@@ -157,6 +157,19 @@ TEST(KsKarsilastirma, MahsupCaprazKontroluDortGundeCalismaz) {
     for (const auto& b : x.bs.bulgular) EXPECT_EQ(b.mesaj.find("Müddetnamedeki tarihler mahsup"), std::string::npos);
 }
 
+// No credit and a full-term date printed one day later: a credit of -1 day
+// explains nothing; the comparison goes on to its verdicts instead of failing.
+TEST(KsKarsilastirma, MahsupCaprazKontroluEksiMahsupDenemez) {
+    Durum x(T(2020, 1, 1), {ornek::dosya("142", T(2019, 6, 1), 2)});
+    x.hesapla_hepsi();
+    x.bs.md.hakederek_belge = gun_ekle(*x.tefrik().hakederek, 1);
+    ASSERT_NO_THROW(x.karsilastir());
+    for (const auto& b : x.bs.bulgular) EXPECT_EQ(b.mesaj.find("Müddetnamedeki tarihler mahsup"), std::string::npos);
+    bool hakederek_farki = false;
+    for (const auto& b : x.bs.bulgular) hakederek_farki |= b.seviye == "fark" && b.mesaj.rfind("Hakederek: robot", 0) == 0;
+    EXPECT_TRUE(hakederek_farki) << x.hepsi();
+}
+
 // Printed rate 2/3 on a 1/2 offence; the fixture's first recidivism turns 1/2 into 2/3.
 // A 3-year sentence: 1095 × 2/3 = 730 days from 01.01.2020 → 31.12.2021.
 TEST(KsKarsilastirma, OranlardanMukerrirlikOkunur) {
