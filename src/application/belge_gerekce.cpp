@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ortak/desen.hpp"
+#include "domain/hesap_metin.hpp"
 #include "ortak/metin.hpp"
 
 namespace kovelti {
@@ -87,14 +88,6 @@ std::vector<std::string> ayir(std::string_view s, std::string_view ayrac) {
     }
 }
 
-std::string birlestir(const std::vector<std::string>& v, std::string_view ayrac) {
-    std::string r;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (i) r += ayrac;
-        r += v[i];
-    }
-    return r;
-}
 
 // "3. ilam (TCK 142/1)" → "3."; any other label stays whole.
 const Desen& ilam_no_deseni() {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "domain/kural_okuyucu.hpp"
+#include "domain/hesap_metin.hpp"
 #include "ortak/metin.hpp"
 #include "ortak/oran.hpp"
 #include "ortak/tarih.hpp"
@@ -50,14 +51,6 @@ std::string metin_uye(const Json& j, std::string_view ad) {
     return v.is_null() ? std::string() : yazi(v);
 }
 
-std::string birlestir(const std::vector<std::string>& v, std::string_view ayrac) {
-    std::string r;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (i) r += ayrac;
-        r += v[i];
-    }
-    return r;
-}
 
 // "86/3-a" from key parts.
 std::string anahtar_metni(const MaddeAnahtari& an) {

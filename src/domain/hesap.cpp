@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "domain/hesap_acik.hpp"
 #include "domain/hesap_baglam.hpp"
 #include "domain/hesap_dosya.hpp"
 #include "domain/hesap_metin.hpp"
@@ -247,14 +248,7 @@ Sonuc hesapla_ic(const Hukumlu& h, const std::vector<Dosya>& dosyalar, std::stri
     onda_bir(b, s.ks_gun, s.denetimli_serbestlik);
     // A DS or open date after the KS date has no meaning: the convict goes
     // straight to conditional release (large credit, the one-tenth rule).
-    if (s.denetimli_serbestlik && *s.denetimli_serbestlik > s.kosullu_salivere) {
-        b.gerekce_ekle(bicimle(DS_KS_SONRASI_GEREKCESI, {tr(s.denetimli_serbestlik), tr(s.kosullu_salivere)}));
-        s.denetimli_serbestlik.reset();
-    }
-    if (s.acik_tarihi && *s.acik_tarihi > s.kosullu_salivere) {
-        b.gerekce_ekle(bicimle(ACIK_KS_SONRASI_GEREKCESI, {tr(s.acik_tarihi), tr(s.kosullu_salivere)}));
-        s.acik_tarihi.reset();
-    }
+    ks_sonrasi_tarihler(b, s);
     acik_yonetmeligi(b, s);
 
     disiplin_ve_iyi_hal(b, s);
