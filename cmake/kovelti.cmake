@@ -5,6 +5,7 @@ set(KOVELTI_PCH
   <string> <string_view> <vector> <map> <optional> <memory> <functional>
   <chrono> <filesystem> <stdexcept> <nlohmann/json.hpp> <boost/rational.hpp>)
 
+# One static library per layer, from every source under src/<layer>/.
 function(kovelti_grup ad)
   file(GLOB_RECURSE kaynaklar CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${ad}/*.cpp)
   list(FILTER kaynaklar EXCLUDE REGEX "(/main\\.cpp|_main\\.cpp)$")
@@ -18,7 +19,7 @@ function(kovelti_grup ad)
 endfunction()
 
 function(kovelti_programlar)
-  file(GLOB girisler CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/arayuz/*main.cpp)
+  file(GLOB_RECURSE girisler CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/arayuz/*main.cpp)
   foreach(giris ${girisler})
     get_filename_component(ad ${giris} NAME_WE)
     if(ad STREQUAL "main")
@@ -29,7 +30,7 @@ function(kovelti_programlar)
       set(hedef kovelti-${kisa})
     endif()
     add_executable(${hedef} ${giris})
-    target_link_libraries(${hedef} PRIVATE kovelti_arayuz kovelti_application kovelti_adapters kovelti_domain kovelti_ortak)
+    target_link_libraries(${hedef} PRIVATE kovelti_arayuz)
     target_compile_definitions(${hedef} PRIVATE
       KOVELTI_GELISTIRME_PAROLASI="${KOVELTI_GELISTIRME_PAROLASI}"
       KOVELTI_DESTEK_ADRESI="${KOVELTI_DESTEK_ADRESI}"
@@ -39,14 +40,14 @@ function(kovelti_programlar)
   endforeach()
 endfunction()
 
-# tests/<group>/X_test.cpp becomes the executable test_<group>_X; files in
-# tests/<group>/ without the suffix are helpers shared by that group's tests.
+# Every folder under tests/ that holds *_test.cpp files becomes one test program,
+# named after the folder (tests/domain/hesap → test_domain_hesap): one link per
+# subsystem instead of one per file. Other files beside them are shared helpers.
 function(kovelti_testler)
   file(GLOB_RECURSE yardimcilar CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/ortak_test_yardim/*.cpp)
   add_library(kovelti_test_yardim STATIC ${CMAKE_SOURCE_DIR}/cmake/bos.cpp ${yardimcilar})
   target_include_directories(kovelti_test_yardim PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(kovelti_test_yardim PUBLIC GTest::gtest GTest::gmock GTest::gtest_main
-    kovelti_arayuz kovelti_application kovelti_adapters kovelti_domain kovelti_ortak)
+  target_link_libraries(kovelti_test_yardim PUBLIC GTest::gtest GTest::gmock GTest::gtest_main kovelti_arayuz)
   target_compile_definitions(kovelti_test_yardim PUBLIC
     KOVELTI_KAYNAK_KOKU="${CMAKE_SOURCE_DIR}"
     KOVELTI_TEST_VERI="${CMAKE_SOURCE_DIR}/tests/veri"
@@ -58,40 +59,43 @@ function(kovelti_testler)
     add_dependencies(kovelti_test_yardim ${programlar})
   endif()
   file(GLOB_RECURSE testler CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cpp)
+  set(klasorler)
   foreach(t ${testler})
-    get_filename_component(ad ${t} NAME_WE)
     get_filename_component(klasor ${t} DIRECTORY)
-    get_filename_component(grup ${klasor} NAME)
-    set(hedef test_${grup}_${ad})
-    add_executable(${hedef} ${t})
+    list(APPEND klasorler ${klasor})
+  endforeach()
+  list(REMOVE_DUPLICATES klasorler)
+  foreach(klasor ${klasorler})
+    file(GLOB dosyalar CONFIGURE_DEPENDS ${klasor}/*_test.cpp)
+    file(RELATIVE_PATH goreli ${CMAKE_SOURCE_DIR}/tests ${klasor})
+    string(REPLACE "/" "_" ad ${goreli})
+    set(hedef test_${ad})
+    add_executable(${hedef} ${dosyalar})
     target_link_libraries(${hedef} PRIVATE kovelti_test_yardim)
     target_precompile_headers(${hedef} REUSE_FROM kovelti_test_yardim)
-    # Programs a test runs from outside are built first.
     gtest_discover_tests(${hedef} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "KOVELTI_IKILI_KLASOR=${CMAKE_BINARY_DIR}")
   endforeach()
 endfunction()
 
 function(kovelti_benchler)
-  file(GLOB benchler CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*_bench.cpp)
+  file(GLOB_RECURSE benchler CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*_bench.cpp)
   foreach(b ${benchler})
     get_filename_component(ad ${b} NAME_WE)
     add_executable(bench_${ad} ${b})
-    target_link_libraries(bench_${ad} PRIVATE benchmark::benchmark
-      kovelti_arayuz kovelti_application kovelti_adapters kovelti_domain kovelti_ortak)
+    target_link_libraries(bench_${ad} PRIVATE benchmark::benchmark kovelti_arayuz)
     target_compile_definitions(bench_${ad} PRIVATE KOVELTI_KAYNAK_KOKU="${CMAKE_SOURCE_DIR}"
       KOVELTI_TEST_VERI="${CMAKE_SOURCE_DIR}/tests/veri")
   endforeach()
 endfunction()
 
 function(kovelti_fuzzlar)
-  file(GLOB fuzzlar CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*_fuzz.cpp)
+  file(GLOB_RECURSE fuzzlar CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*_fuzz.cpp)
   foreach(f ${fuzzlar})
     get_filename_component(ad ${f} NAME_WE)
     add_executable(fuzz_${ad} ${f})
     target_link_options(fuzz_${ad} PRIVATE -fsanitize=fuzzer)
-    target_link_libraries(fuzz_${ad} PRIVATE
-      kovelti_arayuz kovelti_application kovelti_adapters kovelti_domain kovelti_ortak)
+    target_link_libraries(fuzz_${ad} PRIVATE kovelti_arayuz)
     target_compile_definitions(fuzz_${ad} PRIVATE KOVELTI_KAYNAK_KOKU="${CMAKE_SOURCE_DIR}")
   endforeach()
 endfunction()

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "adapters/belge_okuyucu_resim.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_resim.hpp"
 
 namespace kovelti::test {
 

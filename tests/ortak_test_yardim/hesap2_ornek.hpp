@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/hesap_kayitlar.hpp"
-#include "domain/kural_seti.hpp"
-#include "domain/kural_yukle.hpp"
+#include "domain/hesap/hesap_kayitlar.hpp"
+#include "domain/kural/kural_seti.hpp"
+#include "domain/kural/kural_yukle.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/json.hpp"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "domain/kural_yukle.hpp"
+#include "domain/kural/kural_yukle.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/json.hpp"
 

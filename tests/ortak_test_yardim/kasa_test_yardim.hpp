@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "arayuz/kasa.hpp"
-#include "arayuz/yollar.hpp"
+#include "sistem/kasa/kasa.hpp"
+#include "sistem/yollar/yollar.hpp"
 
 namespace kovelti::test {
 

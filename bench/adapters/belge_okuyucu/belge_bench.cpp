@@ -9,7 +9,7 @@
 #include <pango/pangocairo.h>
 #include <unistd.h>
 
-#include "adapters/belge_okuyucu.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/metin.hpp"
 

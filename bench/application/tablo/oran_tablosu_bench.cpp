@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "application/kanun_tablosu.hpp"
-#include "application/oran_tablosu.hpp"
-#include "domain/kural_yukle.hpp"
+#include "application/tablo/kanun_tablosu.hpp"
+#include "application/tablo/oran_tablosu.hpp"
+#include "domain/kural/kural_yukle.hpp"
 
 namespace {
 

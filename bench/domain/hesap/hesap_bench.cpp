@@ -2,8 +2,8 @@
 // karsilastir (four methods) on 3 and 30, with the fixture rule set loaded once.
 #include <benchmark/benchmark.h>
 
-#include "domain/hesap.hpp"
-#include "domain/kural_yukle.hpp"
+#include "domain/hesap/hesap.hpp"
+#include "domain/kural/kural_yukle.hpp"
 
 namespace {
 using namespace kovelti;

@@ -3,8 +3,8 @@
 // and a child convict's childhood periods.
 #include <benchmark/benchmark.h>
 
-#include "domain/hesap.hpp"
-#include "domain/kural_yukle.hpp"
+#include "domain/hesap/hesap.hpp"
+#include "domain/kural/kural_yukle.hpp"
 
 namespace {
 using namespace kovelti;

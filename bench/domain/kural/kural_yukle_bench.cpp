@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "domain/kural_yukle.hpp"
-#include "domain/madde.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "domain/kural/madde.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/json.hpp"
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "domain/muddetname_ayristir.hpp"
+#include "domain/muddetname/muddetname_ayristir.hpp"
 #include "ortak/dosya.hpp"
 
 namespace {

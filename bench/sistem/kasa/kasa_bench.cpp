@@ -2,7 +2,7 @@
 // the one-time key derivation.
 #include <benchmark/benchmark.h>
 
-#include "arayuz/kasa.hpp"
+#include "sistem/kasa/kasa.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "adapters/belge_okuyucu_tesseract.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_tesseract.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy) {
     auto satirlar = kovelti::tsv_satirlari(std::string_view(reinterpret_cast<const char*>(veri), boy));

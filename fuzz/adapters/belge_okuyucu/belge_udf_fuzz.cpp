@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "adapters/belge_okuyucu_xml.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_xml.hpp"
 #include "ortak/hatalar.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy) {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string_view>
 
-#include "application/belge_isle.hpp"
-#include "domain/kural_yukle.hpp"
-#include "domain/muddetname_ayristir.hpp"
+#include "application/belge/belge_isle.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "domain/muddetname/muddetname_ayristir.hpp"
 #include "ortak/hatalar.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {

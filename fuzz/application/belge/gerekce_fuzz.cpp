@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "application/belge_gerekce.hpp"
+#include "application/belge/belge_gerekce.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
     using namespace kovelti;

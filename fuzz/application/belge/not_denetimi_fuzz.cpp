@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "application/not_denetimi.hpp"
+#include "application/belge/not_denetimi.hpp"
 #include "ortak/metin.hpp"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "arayuz/hesap_json.hpp"
-#include "domain/hesap.hpp"
-#include "domain/kural_yukle.hpp"
+#include "arayuz/komut/hesap_json.hpp"
+#include "domain/hesap/hesap.hpp"
+#include "domain/kural/kural_yukle.hpp"
 #include "ortak/json.hpp"
 
 namespace {

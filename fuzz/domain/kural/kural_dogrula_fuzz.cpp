@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../tests/domain/kural_test_ornek.hpp"
-#include "domain/kural_yukle.hpp"
-#include "domain/madde.hpp"
+#include "../tests/ortak_test_yardim/kural_test_ornek.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "domain/kural/madde.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "application/eski_ornek14.hpp"
-#include "domain/muddetname_ayristir.hpp"
-#include "domain/muddetname_ilam.hpp"
-#include "domain/muddetname_mahsup.hpp"
+#include "application/belge/eski_ornek14.hpp"
+#include "domain/muddetname/muddetname_ayristir.hpp"
+#include "domain/muddetname/muddetname_ilam.hpp"
+#include "domain/muddetname/muddetname_mahsup.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
     using namespace kovelti;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "arayuz/kasa.hpp"
+#include "sistem/kasa/kasa.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"
 

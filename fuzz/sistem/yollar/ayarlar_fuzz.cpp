@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "arayuz/ayarlar.hpp"
+#include "sistem/yollar/ayarlar.hpp"
 #include "ortak/hatalar.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyut) {

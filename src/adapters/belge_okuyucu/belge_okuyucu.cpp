@@ -1,13 +1,13 @@
 // Choosing the way to read a file by its extension, and the direct readings:
 // PDF text layer, UDF, DOCX and plain text.
-#include "adapters/belge_okuyucu.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu.hpp"
 
 #include <algorithm>
 
-#include "adapters/belge_okuyucu_metin.hpp"
-#include "adapters/belge_okuyucu_ocr.hpp"
-#include "adapters/belge_okuyucu_pdf.hpp"
-#include "adapters/belge_okuyucu_xml.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_metin.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_ocr.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_pdf.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_xml.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"

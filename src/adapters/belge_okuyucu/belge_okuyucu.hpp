@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "adapters/okunan_belge.hpp"
+#include "domain/muddetname/okunan_belge.hpp"
 
 namespace kovelti {
 

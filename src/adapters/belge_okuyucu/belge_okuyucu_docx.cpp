@@ -1,7 +1,7 @@
 // DOCX: word/document.xml, body paragraphs and tables; runs give text, tabs and breaks.
-#include "adapters/belge_okuyucu_metin.hpp"
-#include "adapters/belge_okuyucu_tablo.hpp"
-#include "adapters/belge_okuyucu_xml.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_metin.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_tablo.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_xml.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {

@@ -1,5 +1,5 @@
 // Line and word cutting on code points, so a no-break space separates words too.
-#include "adapters/belge_okuyucu_metin.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_metin.hpp"
 
 #include "ortak/metin.hpp"
 

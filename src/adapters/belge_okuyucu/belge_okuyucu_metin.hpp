@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "adapters/okunan_belge.hpp"
+#include "domain/muddetname/okunan_belge.hpp"
 
 namespace kovelti {
 

@@ -1,6 +1,6 @@
 // Recognition: which settings, how many workers, one Tesseract run per
 // (setting, page), and the progress record kept up to date meanwhile.
-#include "adapters/belge_okuyucu_ocr.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_ocr.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -9,8 +9,8 @@
 #include <mutex>
 #include <thread>
 
-#include "adapters/belge_okuyucu_tesseract.hpp"
-#include "adapters/ilerleme.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_tesseract.hpp"
+#include "adapters/belge_okuyucu/ilerleme.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "adapters/belge_okuyucu.hpp"
-#include "adapters/belge_okuyucu_resim.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_resim.hpp"
 
 namespace kovelti {
 

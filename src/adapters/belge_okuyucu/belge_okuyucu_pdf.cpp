@@ -1,5 +1,5 @@
 // The PDF interface over poppler-cpp (its messages silenced; it prints to stderr).
-#include "adapters/belge_okuyucu_pdf.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_pdf.hpp"
 
 #include <cmath>
 #include <cstring>

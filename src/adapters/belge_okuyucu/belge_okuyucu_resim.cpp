@@ -1,7 +1,7 @@
 // Image work for recognition. Leptonica reads, measures skew, rotates and writes;
 // resampling, blur and sharpen are ours (its scaling is linear only and its
 // convolution returns absolute values, which would break a sharpen kernel).
-#include "adapters/belge_okuyucu_resim.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_resim.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <mutex>
 
-#include "adapters/belge_okuyucu.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {

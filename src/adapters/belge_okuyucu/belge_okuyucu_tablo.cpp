@@ -1,5 +1,5 @@
 // Row splitting of editor tables that store one column per cell.
-#include "adapters/belge_okuyucu_tablo.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_tablo.hpp"
 
 #include <algorithm>
 

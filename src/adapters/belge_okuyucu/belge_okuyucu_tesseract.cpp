@@ -1,5 +1,5 @@
 // Tesseract as an outside program: where it is, how it is called, what it prints.
-#include "adapters/belge_okuyucu_tesseract.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_tesseract.hpp"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,8 @@
 #include <optional>
 #include <random>
 
-#include "adapters/belge_okuyucu.hpp"
-#include "arayuz/yollar.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu.hpp"
+#include "sistem/yollar/yollar.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"
 #include "ortak/surec.hpp"

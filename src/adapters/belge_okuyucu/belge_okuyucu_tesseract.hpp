@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "adapters/belge_okuyucu_resim.hpp"
-#include "adapters/okunan_belge.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_resim.hpp"
+#include "domain/muddetname/okunan_belge.hpp"
 
 namespace kovelti {
 

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <optional>
 
-#include "adapters/belge_okuyucu_metin.hpp"
-#include "adapters/belge_okuyucu_tablo.hpp"
-#include "adapters/belge_okuyucu_xml.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_metin.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_tablo.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_xml.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"
 

@@ -1,8 +1,8 @@
 // The archive side of UDF and DOCX: find the XML part, bound it, name each failure.
-#include "adapters/belge_okuyucu_xml.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_xml.hpp"
 
-#include "adapters/belge_okuyucu.hpp"
-#include "adapters/belge_okuyucu_zip.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_zip.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"
 

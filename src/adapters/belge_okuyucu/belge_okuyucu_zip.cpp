@@ -1,5 +1,5 @@
 // libzip over a memory buffer; the size bound holds even when the header lies.
-#include "adapters/belge_okuyucu_zip.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_zip.hpp"
 
 #include <memory>
 #include <zip.h>

@@ -1,5 +1,5 @@
 // Progress record: a few fields behind one mutex, timed on the steady clock.
-#include "adapters/ilerleme.hpp"
+#include "adapters/belge_okuyucu/ilerleme.hpp"
 
 #include <chrono>
 #include <cmath>

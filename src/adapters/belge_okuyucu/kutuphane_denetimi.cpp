@@ -1,6 +1,6 @@
 // Reads the text of a small PDF with poppler, writes a one-page PDF with cairo
 // in memory, renders it with poppler and checks the picture through Leptonica.
-#include "adapters/kutuphane_denetimi.hpp"
+#include "adapters/belge_okuyucu/kutuphane_denetimi.hpp"
 
 #include <cairo-pdf.h>
 #include <cairo.h>

@@ -1,7 +1,7 @@
 // Earlier time counted for the open institution: the explanations of the three
 // ways of counting, and the credit days by kind of institution.
-#include "application/belge_isle.hpp"
-#include "domain/muddetname_mahsup.hpp"
+#include "application/belge/belge_isle.hpp"
+#include "domain/muddetname/muddetname_mahsup.hpp"
 
 namespace kovelti {
 

@@ -1,5 +1,5 @@
 // Finding marks and the derived error flag of a processed document.
-#include "application/belge_bulgu.hpp"
+#include "application/belge/belge_bulgu.hpp"
 
 #include <algorithm>
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "adapters/okunan_belge.hpp"
-#include "application/belge_gerekce.hpp"
-#include "domain/hesap_kayitlar.hpp"
-#include "domain/muddetname.hpp"
+#include "domain/muddetname/okunan_belge.hpp"
+#include "application/belge/belge_gerekce.hpp"
+#include "domain/hesap/hesap_kayitlar.hpp"
+#include "domain/muddetname/muddetname.hpp"
 #include "ortak/json.hpp"
 
 namespace kovelti {

@@ -1,14 +1,14 @@
 // Childhood credit: the three periods' extra days for conditional release,
 // the suggested and chosen option, the notes, and the hints for a difference.
-#include "application/belge_cocuk.hpp"
+#include "application/belge/belge_cocuk.hpp"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "domain/hesap_metin.hpp"
-#include "domain/kural_yukle.hpp"
-#include "domain/madde.hpp"
-#include "domain/muddetname_mahsup.hpp"
+#include "domain/hesap/hesap_metin.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "domain/kural/madde.hpp"
+#include "domain/muddetname/muddetname_mahsup.hpp"
 
 namespace kovelti {
 

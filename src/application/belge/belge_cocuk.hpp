@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/muddetname.hpp"
+#include "domain/muddetname/muddetname.hpp"
 #include "ortak/tarih.hpp"
 
 namespace kovelti {

@@ -1,8 +1,8 @@
 // Days of supervised release that ended in a violation, read from the credit
 // lines, and whether the rule set takes them off the credit.
-#include "application/belge_isle.hpp"
-#include "domain/hesap_bolum_oku.hpp"
-#include "domain/kural_yukle.hpp"
+#include "application/belge/belge_isle.hpp"
+#include "domain/hesap/hesap_bolum_oku.hpp"
+#include "domain/kural/kural_yukle.hpp"
 
 namespace kovelti {
 

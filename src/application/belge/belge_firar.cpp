@@ -1,7 +1,7 @@
 // Escapes found in the credit lines and the notes, whether each counts (an
 // escape from a child education house does not), and the open-institution bar.
-#include "application/belge_isle.hpp"
-#include "application/not_denetimi.hpp"
+#include "application/belge/belge_isle.hpp"
+#include "application/belge/not_denetimi.hpp"
 #include "ortak/desen.hpp"
 #include "ortak/metin.hpp"
 

@@ -1,13 +1,13 @@
 // Reads the engine's reason lines (ilam lines, indented sub-lines, general
 // lines, the rule-file line) into the summary text and the reasons table.
-#include "application/belge_gerekce.hpp"
+#include "application/belge/belge_gerekce.hpp"
 
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
 #include "ortak/desen.hpp"
-#include "domain/hesap_metin.hpp"
+#include "domain/hesap/hesap_metin.hpp"
 #include "ortak/metin.hpp"
 
 namespace kovelti {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "domain/hesap_kayitlar.hpp"
+#include "domain/hesap/hesap_kayitlar.hpp"
 #include "ortak/json.hpp"
 
 namespace kovelti {

@@ -1,9 +1,9 @@
 // A parsed müddetname turned into calculation input: the convict record and one
 // sentence per ilam row, with the user's counting and method choices applied.
-#include "application/belge_cocuk.hpp"
-#include "application/belge_isle.hpp"
-#include "domain/kural_yukle.hpp"
-#include "domain/muddetname_mahsup.hpp"
+#include "application/belge/belge_cocuk.hpp"
+#include "application/belge/belge_isle.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "domain/muddetname/muddetname_mahsup.hpp"
 #include "ortak/desen.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"

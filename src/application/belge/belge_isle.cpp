@@ -1,9 +1,9 @@
 // A file to its check: every candidate reading parsed, the best kept (with a
 // forced recognition for a PDF whose text layer holds no ilam row), then checked.
-#include "application/belge_isle.hpp"
-#include "adapters/belge_okuyucu.hpp"
-#include "application/okuma_secimi.hpp"
-#include "domain/kural_yukle.hpp"
+#include "application/belge/belge_isle.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu.hpp"
+#include "application/belge/okuma_secimi.hpp"
+#include "domain/kural/kural_yukle.hpp"
 #include "ortak/metin.hpp"
 
 namespace kovelti {

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "adapters/okunan_belge.hpp"
-#include "application/belge_bulgu.hpp"
-#include "domain/hesap_kayitlar.hpp"
-#include "domain/kural_seti.hpp"
-#include "domain/muddetname.hpp"
+#include "domain/muddetname/okunan_belge.hpp"
+#include "application/belge/belge_bulgu.hpp"
+#include "domain/hesap/hesap_kayitlar.hpp"
+#include "domain/kural/kural_seti.hpp"
+#include "domain/muddetname/muddetname.hpp"
 
 namespace kovelti {
 

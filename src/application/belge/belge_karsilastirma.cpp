@@ -1,11 +1,11 @@
 // The date comparison's entry, the method-difference line and the credit-total
 // cross-check (a printed full-term date a few days off the credit total).
-#include "application/belge_karsilastirma.hpp"
+#include "application/belge/belge_karsilastirma.hpp"
 
 #include <cstdlib>
 
-#include "application/belge_karsilastirma_ic.hpp"
-#include "domain/hesap.hpp"
+#include "application/belge/belge_karsilastirma_ic.hpp"
+#include "domain/hesap/hesap.hpp"
 
 namespace kovelti {
 

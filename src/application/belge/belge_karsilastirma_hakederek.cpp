@@ -2,9 +2,9 @@
 // trials (three full-term methods, 48 years, 42-year barrier) and the verdict.
 #include <cstdlib>
 
-#include "application/belge_cocuk.hpp"
-#include "application/belge_karsilastirma_ic.hpp"
-#include "application/belge_usul.hpp"
+#include "application/belge/belge_cocuk.hpp"
+#include "application/belge/belge_karsilastirma_ic.hpp"
+#include "application/belge/belge_usul.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti::karsilastirma_ic {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "application/belge_karsilastirma.hpp"
+#include "application/belge/belge_karsilastirma.hpp"
 
 namespace kovelti::karsilastirma_ic {
 

@@ -2,9 +2,9 @@
 // the reason when none agrees: rates, the 108/2 limit, the recidivism cap method.
 #include <cstdlib>
 
-#include "application/belge_cocuk.hpp"
-#include "application/belge_karsilastirma_ic.hpp"
-#include "application/belge_usul.hpp"
+#include "application/belge/belge_cocuk.hpp"
+#include "application/belge/belge_karsilastirma_ic.hpp"
+#include "application/belge/belge_usul.hpp"
 
 namespace kovelti::karsilastirma_ic {
 namespace {

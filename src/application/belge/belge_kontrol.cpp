@@ -1,12 +1,12 @@
 // The müddetname check: reading findings, conversion, finality scenarios, every
 // method's calculation, the date comparison, reasons, childhood, notes, open
 // institution and escapes, in this order.
-#include "application/belge_gerekce.hpp"
-#include "application/belge_karsilastirma.hpp"
-#include "application/belge_kontrol_ic.hpp"
-#include "application/eski_ornek14.hpp"
-#include "application/not_denetimi.hpp"
-#include "domain/hesap.hpp"
+#include "application/belge/belge_gerekce.hpp"
+#include "application/belge/belge_karsilastirma.hpp"
+#include "application/belge/belge_kontrol_ic.hpp"
+#include "application/belge/eski_ornek14.hpp"
+#include "application/belge/not_denetimi.hpp"
+#include "domain/hesap/hesap.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"
 

@@ -2,9 +2,9 @@
 // date, and the extra the document did not apply. An option's extra raises the
 // credit and the childhood extra together, so the engine does not count those
 // days again in its own childhood count.
-#include "application/belge_cocuk.hpp"
-#include "application/belge_kontrol_ic.hpp"
-#include "domain/hesap.hpp"
+#include "application/belge/belge_cocuk.hpp"
+#include "application/belge/belge_kontrol_ic.hpp"
+#include "domain/hesap/hesap.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti::kontrol_ic {

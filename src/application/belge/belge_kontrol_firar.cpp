@@ -1,6 +1,6 @@
 // Escapes in the check: the ones whose education-house question is open, and a
 // single escape whose kind (closed or open institution) decides the open transfer.
-#include "application/belge_kontrol_ic.hpp"
+#include "application/belge/belge_kontrol_ic.hpp"
 
 namespace kovelti::kontrol_ic {
 

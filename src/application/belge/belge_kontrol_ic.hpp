@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "application/belge_isle.hpp"
+#include "application/belge/belge_isle.hpp"
 
 namespace kovelti::kontrol_ic {
 

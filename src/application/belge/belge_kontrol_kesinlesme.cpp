@@ -1,8 +1,8 @@
 // Sentences whose finality date decides an extra right but is not printed: the
 // check computes both sides of the limit date and goes on with the earlier one.
-#include "application/belge_kontrol_ic.hpp"
-#include "domain/hesap.hpp"
-#include "domain/ozel_infaz.hpp"
+#include "application/belge/belge_kontrol_ic.hpp"
+#include "domain/hesap/hesap.hpp"
+#include "domain/hesap/ozel_infaz.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti::kontrol_ic {

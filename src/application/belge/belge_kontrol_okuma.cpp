@@ -1,8 +1,8 @@
 // The check's findings about the document itself, before any calculation:
 // how it was read, what is missing, and whether its totals and credits agree.
-#include "application/belge_cocuk.hpp"
-#include "application/belge_kontrol_ic.hpp"
-#include "domain/muddetname_mahsup.hpp"
+#include "application/belge/belge_cocuk.hpp"
+#include "application/belge/belge_kontrol_ic.hpp"
+#include "domain/muddetname/muddetname_mahsup.hpp"
 #include "ortak/desen.hpp"
 #include "ortak/metin.hpp"
 

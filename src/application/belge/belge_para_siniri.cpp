@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "application/belge_isle.hpp"
+#include "application/belge/belge_isle.hpp"
 
 namespace kovelti {
 

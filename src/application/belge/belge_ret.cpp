@@ -2,7 +2,7 @@
 // text, or a file in which nothing of a müddetname could be read.
 #include <algorithm>
 
-#include "application/belge_isle.hpp"
+#include "application/belge/belge_isle.hpp"
 #include "ortak/desen.hpp"
 #include "ortak/metin.hpp"
 

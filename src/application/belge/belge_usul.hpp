@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "application/belge_bulgu.hpp"
-#include "domain/hesap_kayitlar.hpp"
-#include "domain/kural_seti.hpp"
-#include "domain/muddetname.hpp"
+#include "application/belge/belge_bulgu.hpp"
+#include "domain/hesap/hesap_kayitlar.hpp"
+#include "domain/kural/kural_seti.hpp"
+#include "domain/muddetname/muddetname.hpp"
 
 namespace kovelti {
 

@@ -1,15 +1,15 @@
 // Searches that make the program agree with a document: rates that mean
 // recidivism or a converted fine, the 108/2 basis, another recidivism method.
-#include "application/belge_usul_arama.hpp"
+#include "application/belge/belge_usul_arama.hpp"
 
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "domain/hesap.hpp"
-#include "domain/hesap_bolum_oku.hpp"
-#include "domain/kural_yukle.hpp"
-#include "domain/madde.hpp"
+#include "domain/hesap/hesap.hpp"
+#include "domain/hesap/hesap_bolum_oku.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "domain/kural/madde.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/json.hpp"
 

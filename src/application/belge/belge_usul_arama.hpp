@@ -3,7 +3,7 @@
 #pragma once
 #include <functional>
 
-#include "application/belge_usul.hpp"
+#include "application/belge/belge_usul.hpp"
 
 namespace kovelti {
 

@@ -2,9 +2,9 @@
 // conditional release is not locked at 28 years, and violation days miscounted.
 #include <cstdlib>
 
-#include "application/belge_isle.hpp"
-#include "application/belge_usul.hpp"
-#include "domain/hesap_metin.hpp"
+#include "application/belge/belge_isle.hpp"
+#include "application/belge/belge_usul.hpp"
+#include "domain/hesap/hesap_metin.hpp"
 
 namespace kovelti {
 

@@ -2,9 +2,9 @@
 // method computed side by side, and the texts that explain them.
 #include <cstdlib>
 
-#include "application/belge_usul.hpp"
-#include "domain/hesap.hpp"
-#include "domain/hesap_metin.hpp"
+#include "application/belge/belge_usul.hpp"
+#include "domain/hesap/hesap.hpp"
+#include "domain/hesap/hesap_metin.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {

@@ -1,8 +1,8 @@
 // The old-type sheet: line rules, the fixed-day and calendar-year
 // computations, and the comparison with the printed dates.
-#include "application/eski_ornek14.hpp"
+#include "application/belge/eski_ornek14.hpp"
 
-#include "domain/muddetname.hpp"
+#include "domain/muddetname/muddetname.hpp"
 #include "ortak/desen.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"

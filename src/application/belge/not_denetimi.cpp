@@ -1,5 +1,5 @@
 // The NOT section as sentences, and the search and answer over them.
-#include "application/not_denetimi.hpp"
+#include "application/belge/not_denetimi.hpp"
 
 #include <algorithm>
 #include <array>

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "application/belge_bulgu.hpp"
-#include "domain/hesap_kayitlar.hpp"
-#include "domain/muddetname.hpp"
+#include "application/belge/belge_bulgu.hpp"
+#include "domain/hesap/hesap_kayitlar.hpp"
+#include "domain/muddetname/muddetname.hpp"
 
 namespace kovelti {
 

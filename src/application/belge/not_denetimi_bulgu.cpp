@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "application/not_denetimi.hpp"
+#include "application/belge/not_denetimi.hpp"
 #include "ortak/desen.hpp"
 #include "ortak/metin.hpp"
 

@@ -1,6 +1,6 @@
-#include "application/okuma_secimi.hpp"
+#include "application/belge/okuma_secimi.hpp"
 
-#include "domain/muddetname_ayristir.hpp"
+#include "domain/muddetname/muddetname_ayristir.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {

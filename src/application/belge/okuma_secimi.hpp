@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "adapters/okunan_belge.hpp"
-#include "domain/muddetname.hpp"
+#include "domain/muddetname/okunan_belge.hpp"
+#include "domain/muddetname/muddetname.hpp"
 
 namespace kovelti {
 

@@ -1,13 +1,13 @@
 // The law table, built from the rule set as loaded: one row per law, the
 // recidivism lines and the fixed explanations.
-#include "application/kanun_tablosu.hpp"
+#include "application/tablo/kanun_tablosu.hpp"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "domain/kural_okuyucu.hpp"
-#include "domain/hesap_metin.hpp"
+#include "domain/kural/kural_okuyucu.hpp"
+#include "domain/hesap/hesap_metin.hpp"
 #include "ortak/metin.hpp"
 #include "ortak/oran.hpp"
 #include "ortak/tarih.hpp"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/kural_seti.hpp"
+#include "domain/kural/kural_seti.hpp"
 #include "ortak/json.hpp"
 
 namespace kovelti {

@@ -1,12 +1,12 @@
 // The rate table: each type's sample sentence run through the engine for the
 // five sample periods, an adult and a child, and 0, 1 and 2 recidivisms.
-#include "application/oran_tablosu.hpp"
+#include "application/tablo/oran_tablosu.hpp"
 
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "domain/hesap.hpp"
-#include "domain/kural_okuyucu.hpp"
+#include "domain/hesap/hesap.hpp"
+#include "domain/kural/kural_okuyucu.hpp"
 #include "ortak/metin.hpp"
 #include "ortak/oran.hpp"
 

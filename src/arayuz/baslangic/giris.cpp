@@ -1,5 +1,5 @@
 // Entry and failure screens.
-#include "arayuz/giris.hpp"
+#include "arayuz/baslangic/giris.hpp"
 
 #include <cstdio>
 #include <iostream>
@@ -9,9 +9,9 @@
 #include <windows.h>
 #endif
 
-#include "arayuz/kontrol.hpp"
-#include "arayuz/yollar.hpp"
-#include "domain/hesap.hpp"
+#include "arayuz/baslangic/kontrol.hpp"
+#include "sistem/yollar/yollar.hpp"
+#include "domain/hesap/hesap.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {

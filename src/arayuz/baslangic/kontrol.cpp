@@ -1,17 +1,17 @@
 // Self-check: each item in its fixed order; texts are the program's own.
-#include "arayuz/kontrol.hpp"
+#include "arayuz/baslangic/kontrol.hpp"
 
 #include <cstdio>
 #include <mutex>
 #include <ostream>
 #include <system_error>
 
-#include "adapters/kutuphane_denetimi.hpp"
-#include "arayuz/ayarlar.hpp"
-#include "arayuz/kasa.hpp"
-#include "arayuz/konumlar.hpp"
-#include "arayuz/yollar.hpp"
-#include "domain/kural_yukle.hpp"
+#include "adapters/belge_okuyucu/kutuphane_denetimi.hpp"
+#include "sistem/yollar/ayarlar.hpp"
+#include "sistem/kasa/kasa.hpp"
+#include "sistem/yollar/konumlar.hpp"
+#include "sistem/yollar/yollar.hpp"
+#include "domain/kural/kural_yukle.hpp"
 
 namespace kovelti {
 namespace fs = std::filesystem;

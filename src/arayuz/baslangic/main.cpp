@@ -1,4 +1,4 @@
 // The `kovelti` program.
-#include "arayuz/giris.hpp"
+#include "arayuz/baslangic/giris.hpp"
 
 int main(int argc, char** argv) { return kovelti::guvenli_main(argc, argv); }

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "adapters/belge_okuyucu.hpp"
-#include "application/eski_ornek14.hpp"
-#include "application/okuma_secimi.hpp"
-#include "arayuz/belge_komutlari.hpp"
-#include "arayuz/muddetname_ozeti.hpp"
-#include "domain/muddetname_json.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu.hpp"
+#include "application/belge/eski_ornek14.hpp"
+#include "application/belge/okuma_secimi.hpp"
+#include "arayuz/komut/belge_komutlari.hpp"
+#include "arayuz/komut/muddetname_ozeti.hpp"
+#include "domain/muddetname/muddetname_json.hpp"
 #include "ortak/json.hpp"
 #include "ortak/metin.hpp"
 

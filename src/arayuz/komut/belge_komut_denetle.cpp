@@ -7,10 +7,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "application/belge_isle.hpp"
-#include "arayuz/belge_komutlari.hpp"
-#include "domain/kural_yukle.hpp"
-#include "domain/muddetname_json.hpp"
+#include "application/belge/belge_isle.hpp"
+#include "arayuz/komut/belge_komutlari.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "domain/muddetname/muddetname_json.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/json.hpp"
 #include "ortak/metin.hpp"

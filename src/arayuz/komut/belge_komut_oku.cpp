@@ -3,8 +3,8 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "adapters/belge_okuyucu.hpp"
-#include "arayuz/belge_komutlari.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu.hpp"
+#include "arayuz/komut/belge_komutlari.hpp"
 #include "ortak/json.hpp"
 
 namespace kovelti {

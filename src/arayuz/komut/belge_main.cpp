@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "arayuz/belge_komutlari.hpp"
+#include "arayuz/komut/belge_komutlari.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace {

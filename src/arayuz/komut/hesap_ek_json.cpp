@@ -1,5 +1,5 @@
 // JSON of the special-execution, high-security and finality assessments.
-#include "arayuz/hesap_ek_json.hpp"
+#include "arayuz/komut/hesap_ek_json.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -3,9 +3,9 @@
 #pragma once
 #include <vector>
 
-#include "domain/hesap_kayitlar.hpp"
-#include "domain/kural_seti.hpp"
-#include "domain/ozel_infaz.hpp"
+#include "domain/hesap/hesap_kayitlar.hpp"
+#include "domain/kural/kural_seti.hpp"
+#include "domain/hesap/ozel_infaz.hpp"
 #include "ortak/json.hpp"
 
 namespace kovelti {

@@ -1,5 +1,5 @@
 // Reading calculation requests from JSON and writing results as JSON.
-#include "arayuz/hesap_json.hpp"
+#include "arayuz/komut/hesap_json.hpp"
 
 #include <limits>
 #include <nlohmann/json.hpp>

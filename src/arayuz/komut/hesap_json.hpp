@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/hesap_kayitlar.hpp"
+#include "domain/hesap/hesap_kayitlar.hpp"
 #include "ortak/json.hpp"
 
 namespace kovelti {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "arayuz/hesap_ek_json.hpp"
-#include "arayuz/hesap_json.hpp"
-#include "arayuz/hesap_tablo.hpp"
-#include "domain/hesap.hpp"
-#include "domain/kural_yukle.hpp"
+#include "arayuz/komut/hesap_ek_json.hpp"
+#include "arayuz/komut/hesap_json.hpp"
+#include "arayuz/komut/hesap_tablo.hpp"
+#include "domain/hesap/hesap.hpp"
+#include "domain/kural/kural_yukle.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/json.hpp"

@@ -1,6 +1,6 @@
 // The table commands of `kovelti-hesap`: argument reading, the newest (or a
 // given) rule file, and the text or JSON output.
-#include "arayuz/hesap_tablo.hpp"
+#include "arayuz/komut/hesap_tablo.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "application/kanun_tablosu.hpp"
-#include "application/oran_tablosu.hpp"
-#include "domain/kural_yukle.hpp"
+#include "application/tablo/kanun_tablosu.hpp"
+#include "application/tablo/oran_tablosu.hpp"
+#include "domain/kural/kural_yukle.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/json.hpp"
 

@@ -1,7 +1,7 @@
 // The readable summary of a parsed müddetname.
-#include "arayuz/muddetname_ozeti.hpp"
+#include "arayuz/komut/muddetname_ozeti.hpp"
 
-#include "domain/muddetname_mahsup.hpp"
+#include "domain/muddetname/muddetname_mahsup.hpp"
 
 namespace kovelti {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "domain/muddetname.hpp"
+#include "domain/muddetname/muddetname.hpp"
 
 namespace kovelti {
 

@@ -12,8 +12,8 @@
 #include <io.h>
 #endif
 
-#include "arayuz/kasa.hpp"
-#include "arayuz/yollar.hpp"
+#include "sistem/kasa/kasa.hpp"
+#include "sistem/yollar/yollar.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"

@@ -1,19 +1,19 @@
 // Main flow of the calculation: entry checks, per-sentence days, KS days by
 // the method, limits, the full-term, KS, DS and open dates, and the
 // comparison of the four methods.
-#include "domain/hesap.hpp"
+#include "domain/hesap/hesap.hpp"
 
 #include <algorithm>
 #include <set>
 
-#include "domain/hesap_acik.hpp"
-#include "domain/hesap_baglam.hpp"
-#include "domain/hesap_dosya.hpp"
-#include "domain/hesap_metin.hpp"
-#include "domain/hesap_muebbet.hpp"
-#include "domain/hesap_sinir.hpp"
-#include "domain/hesap_sonraki.hpp"
-#include "domain/kural_yukle.hpp"
+#include "domain/hesap/hesap_acik.hpp"
+#include "domain/hesap/hesap_baglam.hpp"
+#include "domain/hesap/hesap_dosya.hpp"
+#include "domain/hesap/hesap_metin.hpp"
+#include "domain/hesap/hesap_muebbet.hpp"
+#include "domain/hesap/hesap_sinir.hpp"
+#include "domain/hesap/hesap_sonraki.hpp"
+#include "domain/kural/kural_yukle.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {

@@ -1,13 +1,13 @@
 // Open-institution conditions after the first open date (Açık Yön. 6/1-a,
 // extra-right conditions, transitional early-open rights) and the board.
-#include "domain/hesap_acik.hpp"
+#include "domain/hesap/hesap_acik.hpp"
 
 #include <algorithm>
 
-#include "domain/hesap.hpp"
-#include "domain/hesap_bolum_oku.hpp"
-#include "domain/hesap_metin.hpp"
-#include "domain/hesap_sonraki.hpp"
+#include "domain/hesap/hesap.hpp"
+#include "domain/hesap/hesap_bolum_oku.hpp"
+#include "domain/hesap/hesap_metin.hpp"
+#include "domain/hesap/hesap_sonraki.hpp"
 
 namespace kovelti {
 namespace {

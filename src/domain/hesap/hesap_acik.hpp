@@ -2,7 +2,7 @@
 // extra-right conditions, transitional early-open rights, the regulation
 // checklist and the evaluating board.
 #pragma once
-#include "domain/hesap_baglam.hpp"
+#include "domain/hesap/hesap_baglam.hpp"
 
 namespace kovelti {
 

@@ -1,7 +1,7 @@
 // Dates that fall after the KS date, shared by the steps that move dates later.
-#include "domain/hesap_acik.hpp"
-#include "domain/hesap_metin.hpp"
-#include "domain/hesap_sinir.hpp"
+#include "domain/hesap/hesap_acik.hpp"
+#include "domain/hesap/hesap_metin.hpp"
+#include "domain/hesap/hesap_sinir.hpp"
 
 namespace kovelti {
 

@@ -2,11 +2,11 @@
 // the rows of Sonuc::acik_kontrol and the final open date.
 #include <algorithm>
 
-#include "domain/hesap_acik.hpp"
-#include "domain/hesap_bolum_oku.hpp"
-#include "domain/hesap_metin.hpp"
-#include "domain/hesap_sonraki.hpp"
-#include "domain/kural_yukle.hpp"
+#include "domain/hesap/hesap_acik.hpp"
+#include "domain/hesap/hesap_bolum_oku.hpp"
+#include "domain/hesap/hesap_metin.hpp"
+#include "domain/hesap/hesap_sonraki.hpp"
+#include "domain/kural/kural_yukle.hpp"
 
 namespace kovelti {
 namespace {

@@ -1,9 +1,9 @@
 // Typed reads of the JSON-held rule sections.
-#include "domain/hesap_bolum_oku.hpp"
+#include "domain/hesap/hesap_bolum_oku.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include "domain/madde.hpp"
+#include "domain/kural/madde.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti::bolum {

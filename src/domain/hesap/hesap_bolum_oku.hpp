@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/kural_seti.hpp"
+#include "domain/kural/kural_seti.hpp"
 #include "ortak/json.hpp"
 #include "ortak/oran.hpp"
 #include "ortak/tarih.hpp"

@@ -1,13 +1,13 @@
 // Discipline penalties, good conduct and the child-day count.
-#include "domain/hesap_disiplin.hpp"
+#include "domain/hesap/hesap_disiplin.hpp"
 
 #include <algorithm>
 #include <numeric>
 
-#include "domain/hesap_bolum_oku.hpp"
-#include "domain/hesap_metin.hpp"
-#include "domain/kural_yukle.hpp"
-#include "domain/madde.hpp"
+#include "domain/hesap/hesap_bolum_oku.hpp"
+#include "domain/hesap/hesap_metin.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "domain/kural/madde.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {

@@ -1,11 +1,11 @@
 // The discipline and child-day steps of the main calculation flow.
 #include <algorithm>
 
-#include "domain/hesap_acik.hpp"
-#include "domain/hesap_bolum_oku.hpp"
-#include "domain/hesap_disiplin.hpp"
-#include "domain/hesap_metin.hpp"
-#include "domain/hesap_sonraki.hpp"
+#include "domain/hesap/hesap_acik.hpp"
+#include "domain/hesap/hesap_bolum_oku.hpp"
+#include "domain/hesap/hesap_disiplin.hpp"
+#include "domain/hesap/hesap_metin.hpp"
+#include "domain/hesap/hesap_sonraki.hpp"
 
 namespace kovelti {
 namespace {

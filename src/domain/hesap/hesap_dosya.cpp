@@ -1,12 +1,12 @@
 // Per-sentence rules: type and law, rate, periods, extra rights, special
 // situations, the document rate check and the repealed code's reduction.
-#include "domain/hesap_dosya.hpp"
+#include "domain/hesap/hesap_dosya.hpp"
 
 #include <algorithm>
 
-#include "domain/hesap_metin.hpp"
-#include "domain/kural_yukle.hpp"
-#include "domain/madde.hpp"
+#include "domain/hesap/hesap_metin.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "domain/kural/madde.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/hesap_baglam.hpp"
+#include "domain/hesap/hesap_baglam.hpp"
 
 namespace kovelti {
 

@@ -1,5 +1,5 @@
 // Operations of the calculation records and the display names.
-#include "domain/hesap_kayitlar.hpp"
+#include "domain/hesap/hesap_kayitlar.hpp"
 
 #include "ortak/hatalar.hpp"
 

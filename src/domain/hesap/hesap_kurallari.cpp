@@ -2,9 +2,9 @@
 // and the small shared helpers of the calculation state.
 #include <algorithm>
 
-#include "domain/hesap_baglam.hpp"
-#include "domain/kural_yukle.hpp"
-#include "domain/madde.hpp"
+#include "domain/hesap/hesap_baglam.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "domain/kural/madde.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/json.hpp"
 

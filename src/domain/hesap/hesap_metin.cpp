@@ -1,5 +1,5 @@
 // Text helpers of the calculation's reasoning lines.
-#include "domain/hesap_metin.hpp"
+#include "domain/hesap/hesap_metin.hpp"
 
 namespace kovelti {
 

@@ -1,12 +1,12 @@
 // Life sentences in the calculation (5275 md. 107, 108; 765/647 table).
-#include "domain/hesap_muebbet.hpp"
+#include "domain/hesap/hesap_muebbet.hpp"
 
 #include <algorithm>
 #include <map>
 
-#include "domain/hesap_bolum_oku.hpp"
-#include "domain/hesap_metin.hpp"
-#include "domain/hesap_sonraki.hpp"
+#include "domain/hesap/hesap_bolum_oku.hpp"
+#include "domain/hesap/hesap_metin.hpp"
+#include "domain/hesap/hesap_sonraki.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {

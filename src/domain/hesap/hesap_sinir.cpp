@@ -1,10 +1,10 @@
 // Several-sentence and history rules: converted-fine caps, recidivism
 // differences, limits, the full-term cap, DS exclusions and the one-tenth rule.
-#include "domain/hesap_sinir.hpp"
+#include "domain/hesap/hesap_sinir.hpp"
 
 #include <algorithm>
 
-#include "domain/hesap_metin.hpp"
+#include "domain/hesap/hesap_metin.hpp"
 
 namespace kovelti {
 namespace {

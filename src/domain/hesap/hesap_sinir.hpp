@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "domain/hesap_baglam.hpp"
+#include "domain/hesap/hesap_baglam.hpp"
 
 namespace kovelti {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "domain/hesap_baglam.hpp"
+#include "domain/hesap/hesap_baglam.hpp"
 
 namespace kovelti {
 

@@ -1,12 +1,12 @@
 // Special execution methods, high-security transfer and the finality check.
-#include "domain/ozel_infaz.hpp"
+#include "domain/hesap/ozel_infaz.hpp"
 
 #include <algorithm>
 
-#include "domain/hesap_bolum_oku.hpp"
-#include "domain/hesap_metin.hpp"
-#include "domain/kural_yukle.hpp"
-#include "domain/madde.hpp"
+#include "domain/hesap/hesap_bolum_oku.hpp"
+#include "domain/hesap/hesap_metin.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "domain/kural/madde.hpp"
 
 namespace kovelti {
 namespace {

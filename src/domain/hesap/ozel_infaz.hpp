@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "domain/hesap_kayitlar.hpp"
-#include "domain/kural_seti.hpp"
+#include "domain/hesap/hesap_kayitlar.hpp"
+#include "domain/kural/kural_seti.hpp"
 
 namespace kovelti {
 

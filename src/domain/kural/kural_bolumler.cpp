@@ -1,10 +1,10 @@
 // Typed sections of the rule set, built and checked at load so the
 // calculation never meets a malformed value later.
-#include "domain/kural_bolumler.hpp"
+#include "domain/kural/kural_bolumler.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include "domain/kural_okuyucu.hpp"
+#include "domain/kural/kural_okuyucu.hpp"
 
 namespace kovelti::kural_okuma {
 

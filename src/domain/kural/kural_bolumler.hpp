@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "domain/kural_seti.hpp"
+#include "domain/kural/kural_seti.hpp"
 
 namespace kovelti::kural_okuma {
 

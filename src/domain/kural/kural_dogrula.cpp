@@ -2,9 +2,9 @@
 // fixed order and the first failure is the message the user sees.
 #include <nlohmann/json.hpp>
 
-#include "domain/kural_bolumler.hpp"
-#include "domain/kural_okuyucu.hpp"
-#include "domain/kural_yukle.hpp"
+#include "domain/kural/kural_bolumler.hpp"
+#include "domain/kural/kural_okuyucu.hpp"
+#include "domain/kural/kural_yukle.hpp"
 #include "ortak/metin.hpp"
 
 namespace kovelti {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "arayuz/kasa.hpp"
-#include "arayuz/yollar.hpp"
-#include "domain/kural_yukle.hpp"
+#include "sistem/kasa/kasa.hpp"
+#include "sistem/yollar/yollar.hpp"
+#include "domain/kural/kural_yukle.hpp"
 #include "ortak/json.hpp"
 #include "ortak/metin.hpp"
 

@@ -1,11 +1,11 @@
 // Place-aware readers of rule-file values. Nothing here lets a JSON type
 // error escape: every unexpected type becomes a KuralHatasi naming the place.
-#include "domain/kural_okuyucu.hpp"
+#include "domain/kural/kural_okuyucu.hpp"
 
 #include <climits>
 #include <nlohmann/json.hpp>
 
-#include "domain/madde.hpp"
+#include "domain/kural/madde.hpp"
 
 namespace kovelti::kural_okuma {
 

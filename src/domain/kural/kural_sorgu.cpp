@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "domain/kural_yukle.hpp"
+#include "domain/kural/kural_yukle.hpp"
 #include "ortak/metin.hpp"
 
 namespace kovelti {

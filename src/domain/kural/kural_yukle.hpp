@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "domain/kural_seti.hpp"
+#include "domain/kural/kural_seti.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {

@@ -1,7 +1,7 @@
 // Article → crime type and article-row matching.
-#include "domain/madde.hpp"
+#include "domain/kural/madde.hpp"
 
-#include "domain/kural_yukle.hpp"
+#include "domain/kural/kural_yukle.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"
 

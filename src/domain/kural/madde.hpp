@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "domain/kural_seti.hpp"
+#include "domain/kural/kural_seti.hpp"
 
 namespace kovelti {
 

@@ -1,6 +1,6 @@
 // Normalised text, number and sentence candidates, and the derived values of
 // the müddetname records.
-#include "domain/muddetname.hpp"
+#include "domain/muddetname/muddetname.hpp"
 
 #include "ortak/desen.hpp"
 #include "ortak/metin.hpp"

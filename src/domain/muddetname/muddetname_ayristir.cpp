@@ -1,10 +1,10 @@
 // The main pass of the document parser: each line goes to notes, signature,
 // credit section, dates, total, ilam rows or the unrecognised list.
-#include "domain/muddetname_ayristir.hpp"
+#include "domain/muddetname/muddetname_ayristir.hpp"
 
-#include "domain/muddetname_desen.hpp"
-#include "domain/muddetname_ilam.hpp"
-#include "domain/muddetname_mahsup.hpp"
+#include "domain/muddetname/muddetname_desen.hpp"
+#include "domain/muddetname/muddetname_ilam.hpp"
+#include "domain/muddetname/muddetname_mahsup.hpp"
 #include "ortak/desen.hpp"
 #include "ortak/metin.hpp"
 

@@ -1,4 +1,4 @@
-#include "domain/muddetname_desen.hpp"
+#include "domain/muddetname/muddetname_desen.hpp"
 
 #include <chrono>
 

@@ -1,8 +1,8 @@
 // Layout repairs run before the main pass: label blocks and column-wise ilam
 // tables that text extraction or OCR scattered over many lines.
-#include "domain/muddetname_ayristir.hpp"
+#include "domain/muddetname/muddetname_ayristir.hpp"
 
-#include "domain/muddetname_desen.hpp"
+#include "domain/muddetname/muddetname_desen.hpp"
 #include "ortak/desen.hpp"
 #include "ortak/metin.hpp"
 

@@ -1,9 +1,9 @@
 // The ilam row grammar: crime date, law and article, then sentence, rate and
 // remarks. Every doubt becomes a suspicion sentence on the row.
-#include "domain/muddetname_ilam.hpp"
+#include "domain/muddetname/muddetname_ilam.hpp"
 
-#include "domain/muddetname_desen.hpp"
-#include "domain/muddetname_metinler.hpp"
+#include "domain/muddetname/muddetname_desen.hpp"
+#include "domain/muddetname/muddetname_metinler.hpp"
 #include "ortak/desen.hpp"
 #include "ortak/metin.hpp"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "adapters/okunan_belge.hpp"
-#include "domain/muddetname.hpp"
+#include "domain/muddetname/okunan_belge.hpp"
+#include "domain/muddetname/muddetname.hpp"
 
 namespace kovelti {
 

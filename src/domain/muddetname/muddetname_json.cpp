@@ -1,4 +1,4 @@
-#include "domain/muddetname_json.hpp"
+#include "domain/muddetname/muddetname_json.hpp"
 #include "ortak/json_tarih.hpp"
 
 #include <nlohmann/json.hpp>

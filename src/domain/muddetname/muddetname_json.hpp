@@ -1,7 +1,7 @@
 // The parsed müddetname as JSON with the records' own field names (dates ISO,
 // a sentence as [years, months, days]); used by the command line and tests.
 #pragma once
-#include "domain/muddetname.hpp"
+#include "domain/muddetname/muddetname.hpp"
 #include "ortak/json.hpp"
 
 namespace kovelti {

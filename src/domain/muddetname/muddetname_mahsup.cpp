@@ -1,9 +1,9 @@
 // The credit-line grammar (totals, ranges, single dates, undated lines) and the
 // validation of a line's days against its period.
-#include "domain/muddetname_mahsup.hpp"
+#include "domain/muddetname/muddetname_mahsup.hpp"
 
-#include "domain/muddetname_desen.hpp"
-#include "domain/muddetname_metinler.hpp"
+#include "domain/muddetname/muddetname_desen.hpp"
+#include "domain/muddetname/muddetname_metinler.hpp"
 #include "ortak/desen.hpp"
 #include "ortak/metin.hpp"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "domain/muddetname.hpp"
+#include "domain/muddetname/muddetname.hpp"
 
 namespace kovelti {
 

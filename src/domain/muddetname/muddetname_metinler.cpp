@@ -1,4 +1,4 @@
-#include "domain/muddetname_metinler.hpp"
+#include "domain/muddetname/muddetname_metinler.hpp"
 
 namespace kovelti {
 

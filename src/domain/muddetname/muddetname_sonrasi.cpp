@@ -1,10 +1,10 @@
 // The passes after the main one: the general crime date, the joint-sentence
 // list, short-form and article defaults, a credit total found anywhere, and
 // ambiguous sentences resolved against the printed total.
-#include "domain/muddetname_ayristir.hpp"
+#include "domain/muddetname/muddetname_ayristir.hpp"
 
-#include "domain/muddetname_desen.hpp"
-#include "domain/muddetname_metinler.hpp"
+#include "domain/muddetname/muddetname_desen.hpp"
+#include "domain/muddetname/muddetname_metinler.hpp"
 #include "ortak/desen.hpp"
 #include "ortak/metin.hpp"
 

@@ -1,5 +1,5 @@
 // Derived texts of the document records.
-#include "adapters/okunan_belge.hpp"
+#include "domain/muddetname/okunan_belge.hpp"
 
 namespace kovelti {
 

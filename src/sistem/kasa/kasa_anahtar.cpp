@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "arayuz/kasa.hpp"
-#include "arayuz/kasa_ic.hpp"
-#include "arayuz/yollar.hpp"
+#include "sistem/kasa/kasa.hpp"
+#include "sistem/kasa/kasa_ic.hpp"
+#include "sistem/yollar/yollar.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"

@@ -2,7 +2,7 @@
 // EVP_DecodeBlock alone accepts odd lengths and ignores the padding.
 #include <openssl/evp.h>
 
-#include "arayuz/kasa_ic.hpp"
+#include "sistem/kasa/kasa_ic.hpp"
 
 namespace kovelti::kasa_ic {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "arayuz/kasa.hpp"
+#include "sistem/kasa/kasa.hpp"
 
 namespace kovelti::kasa_ic {
 

@@ -1,6 +1,6 @@
 // The operating system's user-bound data protection (Windows DPAPI). On other
 // systems there is none: both calls give nothing and callers fall back.
-#include "arayuz/kasa_ic.hpp"
+#include "sistem/kasa/kasa_ic.hpp"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,7 +1,7 @@
 // Personal-record lines: "NVD1:" (operating-system protection), "NVK2:"
 // (packet under the program key), anything else an older plain record.
-#include "arayuz/kasa.hpp"
-#include "arayuz/kasa_ic.hpp"
+#include "sistem/kasa/kasa.hpp"
+#include "sistem/kasa/kasa_ic.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"
 

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "arayuz/kasa.hpp"
-#include "arayuz/kasa_ic.hpp"
+#include "sistem/kasa/kasa.hpp"
+#include "sistem/kasa/kasa_ic.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {

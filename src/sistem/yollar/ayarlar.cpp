@@ -1,11 +1,11 @@
 // Settings: defaults, merging per section, and the console warning.
-#include "arayuz/ayarlar.hpp"
+#include "sistem/yollar/ayarlar.hpp"
 
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
-#include "arayuz/yollar.hpp"
+#include "sistem/yollar/yollar.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"

@@ -1,12 +1,12 @@
 // Tool and legislation look-ups under the data root.
-#include "arayuz/konumlar.hpp"
+#include "sistem/yollar/konumlar.hpp"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
 
-#include "arayuz/yollar.hpp"
+#include "sistem/yollar/yollar.hpp"
 
 namespace kovelti {
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // Folder roots: packaged-installation detection, the data-folder rules with
 // their location marker, and the process-wide roots (overridable for tests).
-#include "arayuz/yollar.hpp"
+#include "sistem/yollar/yollar.hpp"
 
 #include <cstdlib>
 #include <fstream>

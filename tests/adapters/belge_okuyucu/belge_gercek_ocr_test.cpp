@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "adapters/belge_okuyucu.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu.hpp"
 #include "ortak/json.hpp"
 #include "ortak/metin.hpp"
 #include "ortak/surec.hpp"

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "adapters/belge_okuyucu.hpp"
-#include "adapters/belge_okuyucu_ocr.hpp"
-#include "adapters/belge_okuyucu_pdf.hpp"
-#include "adapters/belge_okuyucu_tesseract.hpp"
-#include "adapters/ilerleme.hpp"
-#include "arayuz/yollar.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_ocr.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_pdf.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_tesseract.hpp"
+#include "adapters/belge_okuyucu/ilerleme.hpp"
+#include "sistem/yollar/yollar.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"

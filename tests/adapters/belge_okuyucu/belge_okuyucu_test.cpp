@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "adapters/belge_okuyucu.hpp"
-#include "adapters/belge_okuyucu_metin.hpp"
-#include "adapters/belge_okuyucu_xml.hpp"
-#include "adapters/ilerleme.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_metin.hpp"
+#include "adapters/belge_okuyucu/belge_okuyucu_xml.hpp"
+#include "adapters/belge_okuyucu/ilerleme.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"

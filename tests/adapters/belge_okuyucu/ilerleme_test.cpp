@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "adapters/ilerleme.hpp"
+#include "adapters/belge_okuyucu/ilerleme.hpp"
 
 namespace kovelti {
 namespace {

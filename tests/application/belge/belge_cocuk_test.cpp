@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "application/belge_cocuk.hpp"
-#include "application/belge_isle.hpp"
-#include "domain/hesap.hpp"
-#include "domain/kural_yukle.hpp"
+#include "application/belge/belge_cocuk.hpp"
+#include "application/belge/belge_isle.hpp"
+#include "domain/hesap/hesap.hpp"
+#include "domain/kural/kural_yukle.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/json.hpp"
 #include "ortak_test_yardim/hesap_ornek.hpp"

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "application/belge_gerekce.hpp"
-#include "domain/hesap.hpp"
+#include "application/belge/belge_gerekce.hpp"
+#include "domain/hesap/hesap.hpp"
 #include "ortak_test_yardim/hesap_ornek.hpp"
 
 namespace kovelti {

@@ -2,9 +2,9 @@
 // open-institution obstacles read from its credit lines and notes.
 #include <gtest/gtest.h>
 
-#include "application/belge_isle.hpp"
-#include "domain/kural_yukle.hpp"
-#include "domain/muddetname_ayristir.hpp"
+#include "application/belge/belge_isle.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "domain/muddetname/muddetname_ayristir.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {

@@ -2,9 +2,9 @@
 // the open institution and the fine-conversion limits of a document's total.
 #include <gtest/gtest.h>
 
-#include "application/belge_isle.hpp"
-#include "application/okuma_secimi.hpp"
-#include "domain/muddetname_ayristir.hpp"
+#include "application/belge/belge_isle.hpp"
+#include "application/belge/okuma_secimi.hpp"
+#include "domain/muddetname/muddetname_ayristir.hpp"
 
 namespace kovelti {
 namespace {

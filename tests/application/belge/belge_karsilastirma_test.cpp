@@ -1,12 +1,12 @@
 // The printed KS and full-term dates against real engine results: each branch of
 // the comparison fired by a printed date set to what that branch explains.
-#include "application/belge_karsilastirma.hpp"
+#include "application/belge/belge_karsilastirma.hpp"
 
 #include <gtest/gtest.h>
 
-#include "application/belge_usul.hpp"
-#include "domain/hesap.hpp"
-#include "domain/hesap2_ornek.hpp"
+#include "application/belge/belge_usul.hpp"
+#include "domain/hesap/hesap.hpp"
+#include "ortak_test_yardim/hesap2_ornek.hpp"
 #include "ortak_test_yardim/hesap_ornek.hpp"
 
 namespace kovelti {

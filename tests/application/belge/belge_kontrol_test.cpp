@@ -5,10 +5,10 @@
 // sentence days − credit.
 #include <gtest/gtest.h>
 
-#include "application/belge_isle.hpp"
-#include "application/eski_ornek14.hpp"
-#include "domain/kural_yukle.hpp"
-#include "domain/muddetname_ayristir.hpp"
+#include "application/belge/belge_isle.hpp"
+#include "application/belge/eski_ornek14.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "domain/muddetname/muddetname_ayristir.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"
 

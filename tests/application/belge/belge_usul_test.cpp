@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "application/belge_usul.hpp"
-#include "application/belge_usul_arama.hpp"
-#include "domain/hesap.hpp"
+#include "application/belge/belge_usul.hpp"
+#include "application/belge/belge_usul_arama.hpp"
+#include "domain/hesap/hesap.hpp"
 #include "ortak_test_yardim/hesap_ornek.hpp"
 
 namespace kovelti {

@@ -1,7 +1,7 @@
 // Old "Örnek:14" sheets: recognition, line rules, the two computations and findings.
 #include <gtest/gtest.h>
 
-#include "application/eski_ornek14.hpp"
+#include "application/belge/eski_ornek14.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {

@@ -1,10 +1,10 @@
 // The NOT section: its sentences, the figures checked against real and
 // hand-made results, the search for a question and the answer text.
-#include "application/not_denetimi.hpp"
+#include "application/belge/not_denetimi.hpp"
 
 #include <gtest/gtest.h>
 
-#include "domain/hesap.hpp"
+#include "domain/hesap/hesap.hpp"
 #include "ortak/metin.hpp"
 #include "ortak_test_yardim/hesap_ornek.hpp"
 

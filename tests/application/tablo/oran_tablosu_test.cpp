@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "application/oran_tablosu.hpp"
-#include "domain/kural_yukle.hpp"
+#include "application/tablo/oran_tablosu.hpp"
+#include "domain/kural/kural_yukle.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/json.hpp"
 #include "ortak/metin.hpp"

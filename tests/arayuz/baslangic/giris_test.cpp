@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "arayuz/giris.hpp"
+#include "arayuz/baslangic/giris.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {

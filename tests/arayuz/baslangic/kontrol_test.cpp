@@ -4,10 +4,10 @@
 
 #include <sstream>
 
-#include "arayuz/gecici_klasor.hpp"
-#include "arayuz/kontrol.hpp"
-#include "arayuz/yollar.hpp"
-#include "domain/kural_yukle.hpp"
+#include "ortak_test_yardim/gecici_klasor.hpp"
+#include "arayuz/baslangic/kontrol.hpp"
+#include "sistem/yollar/yollar.hpp"
+#include "domain/kural/kural_yukle.hpp"
 
 namespace kovelti {
 namespace {

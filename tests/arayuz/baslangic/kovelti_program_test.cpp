@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "arayuz/gecici_klasor.hpp"
+#include "ortak_test_yardim/gecici_klasor.hpp"
 
 namespace kovelti {
 namespace {

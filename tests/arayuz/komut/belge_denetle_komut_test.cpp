@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "application/belge_isle.hpp"
+#include "application/belge/belge_isle.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/json.hpp"
 #include "ortak/metin.hpp"

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "arayuz/kasa.hpp"
-#include "arayuz/kasa_test_yardim.hpp"
+#include "sistem/kasa/kasa.hpp"
+#include "ortak_test_yardim/kasa_test_yardim.hpp"
 #include "ortak/dosya.hpp"
 
 extern char** environ;

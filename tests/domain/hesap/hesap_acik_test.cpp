@@ -2,8 +2,8 @@
 // board: dates worked out by hand from the regulation and the fixture rules.
 #include <gtest/gtest.h>
 
-#include "domain/hesap.hpp"
-#include "hesap2_ornek.hpp"
+#include "domain/hesap/hesap.hpp"
+#include "ortak_test_yardim/hesap2_ornek.hpp"
 
 namespace kovelti {
 namespace {

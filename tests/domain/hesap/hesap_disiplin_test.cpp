@@ -1,11 +1,11 @@
 // Discipline penalties, good conduct and the child-day count: dates worked out
 // by hand from 5275 md. 48, Geçici 8 and the fixture rule file.
-#include "domain/hesap_disiplin.hpp"
+#include "domain/hesap/hesap_disiplin.hpp"
 
 #include <gtest/gtest.h>
 
-#include "domain/hesap.hpp"
-#include "hesap2_ornek.hpp"
+#include "domain/hesap/hesap.hpp"
+#include "ortak_test_yardim/hesap2_ornek.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti {

@@ -3,8 +3,8 @@
 // the fixture rule file (defaults where the file gives no value).
 #include <gtest/gtest.h>
 
-#include "domain/hesap.hpp"
-#include "hesap2_ornek.hpp"
+#include "domain/hesap/hesap.hpp"
+#include "ortak_test_yardim/hesap2_ornek.hpp"
 
 namespace kovelti {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "domain/hesap.hpp"
+#include "domain/hesap/hesap.hpp"
 #include "ortak_test_yardim/hesap_ornek.hpp"
 
 namespace kovelti {

@@ -8,7 +8,7 @@
 
 #include <thread>
 
-#include "domain/hesap.hpp"
+#include "domain/hesap/hesap.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak_test_yardim/hesap_ornek.hpp"
 

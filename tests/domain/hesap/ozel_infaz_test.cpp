@@ -1,10 +1,10 @@
 // Special execution methods, high-security stay and the finality check,
 // worked out by hand from 5275 md. 110 and 9/5 with the fixture rules.
-#include "domain/ozel_infaz.hpp"
+#include "domain/hesap/ozel_infaz.hpp"
 
 #include <gtest/gtest.h>
 
-#include "hesap2_ornek.hpp"
+#include "ortak_test_yardim/hesap2_ornek.hpp"
 
 namespace kovelti {
 namespace {

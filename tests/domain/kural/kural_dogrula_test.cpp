@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "domain/kural_yukle.hpp"
-#include "kural_test_ornek.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "ortak_test_yardim/kural_test_ornek.hpp"
 
 namespace kovelti {
 namespace {

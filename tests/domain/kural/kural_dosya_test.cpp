@@ -2,9 +2,9 @@
 // the digest and the messages of unreadable files.
 #include <gtest/gtest.h>
 
-#include "arayuz/kasa_test_yardim.hpp"
-#include "domain/kural_yukle.hpp"
-#include "kural_test_ornek.hpp"
+#include "ortak_test_yardim/kasa_test_yardim.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "ortak_test_yardim/kural_test_ornek.hpp"
 #include "ortak/dosya.hpp"
 
 namespace kovelti {

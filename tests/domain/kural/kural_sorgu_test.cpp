@@ -2,8 +2,8 @@
 // and the currency of the rule set.
 #include <gtest/gtest.h>
 
-#include "domain/kural_yukle.hpp"
-#include "kural_test_ornek.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "ortak_test_yardim/kural_test_ornek.hpp"
 
 namespace kovelti {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "domain/kural_yukle.hpp"
-#include "domain/madde.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "domain/kural/madde.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/json.hpp"

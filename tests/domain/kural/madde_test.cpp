@@ -1,9 +1,9 @@
 // Article → crime type, open-institution exceptions and article-row matching.
 #include <gtest/gtest.h>
 
-#include "domain/kural_yukle.hpp"
-#include "domain/madde.hpp"
-#include "kural_test_ornek.hpp"
+#include "domain/kural/kural_yukle.hpp"
+#include "domain/kural/madde.hpp"
+#include "ortak_test_yardim/kural_test_ornek.hpp"
 
 namespace kovelti {
 namespace {

@@ -2,8 +2,8 @@
 // after-passes and the total-based choice of ambiguous sentences.
 #include <gtest/gtest.h>
 
-#include "domain/muddetname_ayristir.hpp"
-#include "domain/muddetname_metinler.hpp"
+#include "domain/muddetname/muddetname_ayristir.hpp"
+#include "domain/muddetname/muddetname_metinler.hpp"
 
 namespace kovelti {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "domain/muddetname_ayristir.hpp"
-#include "domain/muddetname_json.hpp"
+#include "domain/muddetname/muddetname_ayristir.hpp"
+#include "domain/muddetname/muddetname_json.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/metin.hpp"
 

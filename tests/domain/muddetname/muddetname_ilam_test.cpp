@@ -1,8 +1,8 @@
 // The ilam row grammar: a table of raw rows and the fields they must give.
 #include <gtest/gtest.h>
 
-#include "domain/muddetname_ilam.hpp"
-#include "domain/muddetname_metinler.hpp"
+#include "domain/muddetname/muddetname_ilam.hpp"
+#include "domain/muddetname/muddetname_metinler.hpp"
 
 namespace kovelti {
 namespace {

@@ -1,8 +1,8 @@
 // Credit lines: reading lines into the record and validating their days.
 #include <gtest/gtest.h>
 
-#include "domain/muddetname_mahsup.hpp"
-#include "domain/muddetname_metinler.hpp"
+#include "domain/muddetname/muddetname_mahsup.hpp"
+#include "domain/muddetname/muddetname_metinler.hpp"
 #include "ortak/metin.hpp"
 
 namespace kovelti {

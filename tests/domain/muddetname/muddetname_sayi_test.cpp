@@ -2,7 +2,7 @@
 // derived texts and credit days of the records.
 #include <gtest/gtest.h>
 
-#include "domain/muddetname.hpp"
+#include "domain/muddetname/muddetname.hpp"
 
 namespace kovelti {
 namespace {

@@ -5,9 +5,9 @@
 #include <thread>
 #include <vector>
 
-#include "arayuz/kasa.hpp"
-#include "arayuz/kasa_ic.hpp"
-#include "arayuz/kasa_test_yardim.hpp"
+#include "sistem/kasa/kasa.hpp"
+#include "sistem/kasa/kasa_ic.hpp"
+#include "ortak_test_yardim/kasa_test_yardim.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/json.hpp"

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "arayuz/ayarlar.hpp"
-#include "arayuz/gecici_klasor.hpp"
+#include "sistem/yollar/ayarlar.hpp"
+#include "ortak_test_yardim/gecici_klasor.hpp"
 
 namespace kovelti {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "arayuz/ayarlar.hpp"
-#include "arayuz/gecici_klasor.hpp"
-#include "arayuz/konumlar.hpp"
+#include "sistem/yollar/ayarlar.hpp"
+#include "ortak_test_yardim/gecici_klasor.hpp"
+#include "sistem/yollar/konumlar.hpp"
 
 namespace kovelti {
 namespace {

@@ -2,8 +2,8 @@
 // location marker, and the per-user folder's environment order.
 #include <gtest/gtest.h>
 
-#include "arayuz/gecici_klasor.hpp"
-#include "arayuz/yollar.hpp"
+#include "ortak_test_yardim/gecici_klasor.hpp"
+#include "sistem/yollar/yollar.hpp"
 
 namespace kovelti {
 namespace {
