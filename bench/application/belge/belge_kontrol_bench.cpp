@@ -8,6 +8,7 @@
 #include "application/belge/belge_isle.hpp"
 #include "domain/kural/kural_yukle.hpp"
 #include "domain/muddetname/muddetname_ayristir.hpp"
+#include "application/kural/kural_dosya.hpp"
 
 namespace {
 
@@ -46,7 +47,7 @@ void denetim(benchmark::State& st, int n) {
     b.kaynak = "pdf_metin";
     b.satirlar = satirlara_bol(belge(n));
     const Muddetname md = ayristir(b.satirlar);
-    for (auto _ : st) benchmark::DoNotOptimize(kontrol_et(b, md, *k));
+    for (auto _ : st) benchmark::DoNotOptimize(kontrol_et(b, md, *k, bugun()));
     st.counters["ilam"] = double(md.dosyalar.size());
 }
 

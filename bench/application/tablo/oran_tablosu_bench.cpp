@@ -7,6 +7,7 @@
 #include "application/tablo/kanun_tablosu.hpp"
 #include "application/tablo/oran_tablosu.hpp"
 #include "domain/kural/kural_yukle.hpp"
+#include "application/kural/kural_dosya.hpp"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "domain/hesap/hesap.hpp"
 #include "domain/kural/kural_yukle.hpp"
+#include "application/kural/kural_dosya.hpp"
 
 namespace {
 using namespace kovelti;
@@ -44,14 +45,14 @@ Hukumlu hukumlu() {
 void BM_hesapla(benchmark::State& st) {
     const auto v = dosyalar(static_cast<int>(st.range(0)));
     const Hukumlu h = hukumlu();
-    for (auto _ : st) benchmark::DoNotOptimize(hesapla(h, v, "tefrik", &kurallar(), "lehe"));
+    for (auto _ : st) benchmark::DoNotOptimize(hesapla(h, v, "tefrik", kurallar(), "lehe"));
 }
 BENCHMARK(BM_hesapla)->Arg(1)->Arg(3)->Arg(10)->Arg(30)->Arg(50);
 
 void BM_karsilastir(benchmark::State& st) {
     const auto v = dosyalar(static_cast<int>(st.range(0)));
     const Hukumlu h = hukumlu();
-    for (auto _ : st) benchmark::DoNotOptimize(karsilastir(h, v, &kurallar(), "lehe"));
+    for (auto _ : st) benchmark::DoNotOptimize(karsilastir(h, v, kurallar(), "lehe"));
 }
 BENCHMARK(BM_karsilastir)->Arg(3)->Arg(30);
 

@@ -5,6 +5,7 @@
 
 #include "domain/hesap/hesap.hpp"
 #include "domain/kural/kural_yukle.hpp"
+#include "application/kural/kural_dosya.hpp"
 
 namespace {
 using namespace kovelti;
@@ -39,7 +40,7 @@ void BM_muebbet(benchmark::State& st) {
         h.dogum_tarihi = T(2007, 3, 4);
         h.kurum_donemleri = {{T(2022, 1, 1), T(2022, 9, 1)}};
     }
-    for (auto _ : st) benchmark::DoNotOptimize(hesapla(h, v, "tefrik", &k));
+    for (auto _ : st) benchmark::DoNotOptimize(hesapla(h, v, "tefrik", k));
 }
 BENCHMARK(BM_muebbet)->Args({1, 0})->Args({5, 0})->Args({30, 0})->Args({5, 1});
 

@@ -8,6 +8,7 @@
 #include "domain/kural/madde.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/json.hpp"
+#include "application/kural/kural_dosya.hpp"
 
 namespace {
 

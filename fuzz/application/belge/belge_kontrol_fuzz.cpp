@@ -9,6 +9,7 @@
 #include "domain/kural/kural_yukle.hpp"
 #include "domain/muddetname/muddetname_ayristir.hpp"
 #include "ortak/hatalar.hpp"
+#include "application/kural/kural_dosya.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
     using namespace kovelti;
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
     b.kaynak = "pdf_metin";
     b.satirlar = satirlara_bol(std::string_view(reinterpret_cast<const char*>(veri), boy));
     try {
-        BelgeSonucu bs = kontrol_et(b, ayristir(b.satirlar), *k);
+        BelgeSonucu bs = kontrol_et(b, ayristir(b.satirlar), *k, bugun());
         (void)muddetname_degil(bs, "fuzz.txt");
     } catch (const EksikBilgi&) {
     }

@@ -10,6 +10,7 @@
 #include "domain/hesap/hesap.hpp"
 #include "domain/kural/kural_yukle.hpp"
 #include "ortak/json.hpp"
+#include "application/kural/kural_dosya.hpp"
 
 namespace {
 
@@ -33,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
     if (istek.dosyalar.size() > 8) return 0;  // keeps one run short
     try {
         if (istek.yontem == "karsilastir") {
-            (void)json_yaz(karsilastirma_json(karsilastir(istek.hukumlu, istek.dosyalar, k, istek.geri_sayim)));
+            (void)json_yaz(karsilastirma_json(karsilastir(istek.hukumlu, istek.dosyalar, *k, istek.geri_sayim)));
         } else {
-            (void)json_yaz(sonuc_json(hesapla(istek.hukumlu, istek.dosyalar, istek.yontem, k, istek.geri_sayim)));
+            (void)json_yaz(sonuc_json(hesapla(istek.hukumlu, istek.dosyalar, istek.yontem, *k, istek.geri_sayim)));
         }
     } catch (const std::exception&) {
     }

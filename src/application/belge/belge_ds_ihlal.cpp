@@ -2,7 +2,6 @@
 // lines, and whether the rule set takes them off the credit.
 #include "application/belge/belge_isle.hpp"
 #include "domain/hesap/hesap_bolum_oku.hpp"
-#include "domain/kural/kural_yukle.hpp"
 
 namespace kovelti {
 
@@ -15,15 +14,10 @@ int ds_ihlal_ham_gunu(const Muddetname& md) {
     return toplam;
 }
 
-int ds_ihlal_gunu(const Muddetname& md, const KuralSeti* kurallar) {
+int ds_ihlal_gunu(const Muddetname& md, const KuralSeti& kurallar) {
     const int ham = ds_ihlal_ham_gunu(md);
     if (ham == 0) return 0;
-    KuralSetiPtr yuklenen;
-    if (!kurallar) {
-        yuklenen = yukle();
-        kurallar = yuklenen.get();
-    }
-    return bolum::bayrak(kurallar->ds_105A, "ihlal_suresi_sayilmaz", "ds_105A") ? ham : 0;
+    return bolum::bayrak(kurallar.ds_105A, "ihlal_suresi_sayilmaz", "ds_105A") ? ham : 0;
 }
 
 }  // namespace kovelti

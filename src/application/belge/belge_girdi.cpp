@@ -102,15 +102,10 @@ Dosya dosyaya_cevir(const OkunanDosya& o, int sira, const std::optional<std::int
 }  // namespace
 
 std::pair<Hukumlu, std::vector<Dosya>> muddetnameden_girdi(Muddetname& md, const std::optional<Tarih>& dogum_verilen,
-                                                           const SayimSecimi& secim, const KuralSeti* kurallar) {
+                                                           const SayimSecimi& secim, const KuralSeti& kurallar) {
     const std::optional<Tarih> dogum = dogum_verilen ? dogum_verilen : md.dogum_tarihi;
     if (!dogum) throw EksikBilgi(std::string(DOGUM_OKUNAMADI));
     if (!md.giris_tarihi) throw EksikBilgi(std::string(GIRIS_OKUNAMADI));
-    KuralSetiPtr yuklenen;
-    if (!kurallar) {
-        yuklenen = yukle();
-        kurallar = yuklenen.get();
-    }
 
     Hukumlu h;
     h.dogum_tarihi = *dogum;

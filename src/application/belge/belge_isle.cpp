@@ -3,15 +3,14 @@
 #include "application/belge/belge_isle.hpp"
 #include "adapters/belge_okuyucu/belge_okuyucu.hpp"
 #include "application/belge/okuma_secimi.hpp"
-#include "domain/kural/kural_yukle.hpp"
 #include "ortak/metin.hpp"
 
 namespace kovelti {
 
 const std::string_view DOGUM_KULLANICIDAN = "Doğum tarihi kullanıcı tarafından girildi.";
 
-BelgeSonucu belgeyi_isle(const std::filesystem::path& yol, const KuralSeti* kurallar, const std::optional<Tarih>& dogum,
-                         std::map<std::string, Sonuc>& sonuclar) {
+BelgeSonucu belgeyi_isle(const std::filesystem::path& yol, const KuralSeti& kurallar, const Tarih& bugun,
+                         const std::optional<Tarih>& dogum, std::map<std::string, Sonuc>& sonuclar) {
     std::vector<OkunanBelge> adaylar = belge_oku_adaylar(yol);
     SecilenOkuma secim = en_iyi_okuma(adaylar);
     const std::string ad = kucuk_genel(yol.filename().string());
@@ -28,17 +27,13 @@ BelgeSonucu belgeyi_isle(const std::filesystem::path& yol, const KuralSeti* kura
         secim.md.dogum_tarihi = dogum;
         secim.md.notlar.emplace_back(DOGUM_KULLANICIDAN);
     }
-    KuralSetiPtr yuklenen;
-    if (!kurallar) {
-        yuklenen = yukle();
-        kurallar = yuklenen.get();
-    }
-    return kontrol_et(adaylar[secim.sira], std::move(secim.md), *kurallar, int(adaylar.size()), sonuclar);
+    return kontrol_et(adaylar[secim.sira], std::move(secim.md), kurallar, bugun, int(adaylar.size()), sonuclar);
 }
 
-BelgeSonucu belgeyi_isle(const std::filesystem::path& yol, const KuralSeti* kurallar, const std::optional<Tarih>& dogum) {
+BelgeSonucu belgeyi_isle(const std::filesystem::path& yol, const KuralSeti& kurallar, const Tarih& bugun,
+                         const std::optional<Tarih>& dogum) {
     std::map<std::string, Sonuc> sonuclar;
-    return belgeyi_isle(yol, kurallar, dogum, sonuclar);
+    return belgeyi_isle(yol, kurallar, bugun, dogum, sonuclar);
 }
 
 }  // namespace kovelti

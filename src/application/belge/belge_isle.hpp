@@ -47,19 +47,18 @@ struct SayimSecimi {
     std::optional<std::string> onda_sayim;   // yukari, asagi
 };
 
-// Without a rule set the newest rule file is loaded. BelgeHatasi passes through.
-BelgeSonucu belgeyi_isle(const std::filesystem::path& yol, const KuralSeti* kurallar = nullptr,
+// Reads the file and checks it (kontrol_et). BelgeHatasi passes through.
+BelgeSonucu belgeyi_isle(const std::filesystem::path& yol, const KuralSeti& kurallar, const Tarih& bugun,
                          const std::optional<Tarih>& dogum = std::nullopt);
 // The same, also handing back every method's results (see kontrol_et below).
-BelgeSonucu belgeyi_isle(const std::filesystem::path& yol, const KuralSeti* kurallar, const std::optional<Tarih>& dogum,
-                         std::map<std::string, Sonuc>& sonuclar);
+BelgeSonucu belgeyi_isle(const std::filesystem::path& yol, const KuralSeti& kurallar, const Tarih& bugun,
+                         const std::optional<Tarih>& dogum, std::map<std::string, Sonuc>& sonuclar);
 // The Turkish reason the file is not a müddetname, or absent when it is one.
 std::optional<std::string> muddetname_degil(const BelgeSonucu& bs, std::string_view gosterilen_ad = {});
 // Writes robot_cocuk_eki on the record and may set credit lines' cocuk_ek.
-// EksikBilgi when the input is incomplete. Without a rule set the newest rule file is used.
-std::pair<Hukumlu, std::vector<Dosya>> muddetnameden_girdi(Muddetname& md, const std::optional<Tarih>& dogum = std::nullopt,
-                                                           const SayimSecimi& secim = {},
-                                                           const KuralSeti* kurallar = nullptr);
+// EksikBilgi when the input is incomplete.
+std::pair<Hukumlu, std::vector<Dosya>> muddetnameden_girdi(Muddetname& md, const std::optional<Tarih>& dogum,
+                                                           const SayimSecimi& secim, const KuralSeti& kurallar);
 
 // Days by kind: kapali, acik, kurum, tum.
 std::map<std::string, int> acik_onceki_gunler(const Muddetname& md);
@@ -70,7 +69,7 @@ std::vector<AcikEngeli> acik_engelleri(const Muddetname& md, const std::optional
 // Days of supervision that ended in a violation; ds_ihlal_gunu counts them only
 // when the rule set says such time is not served.
 int ds_ihlal_ham_gunu(const Muddetname& md);
-int ds_ihlal_gunu(const Muddetname& md, const KuralSeti* kurallar = nullptr);
+int ds_ihlal_gunu(const Muddetname& md, const KuralSeti& kurallar);
 
 // The document's total agrees with the rows once the fine-conversion limits apply;
 // writes the difference on the record (_para_sinir_farki).
@@ -78,11 +77,13 @@ bool _para_sinirli_toplam_tutar(Muddetname& md);
 
 // The whole check of one reading and its parse. Never fails except for EksikBilgi
 // from the recalculations of the date comparison and the childhood extra.
-BelgeSonucu kontrol_et(const OkunanBelge& belge, Muddetname md, const KuralSeti& kurallar, int okuma_sayisi = 1);
+// `bugun` is the caller's today (crime dates after it are flagged).
+BelgeSonucu kontrol_et(const OkunanBelge& belge, Muddetname md, const KuralSeti& kurallar, const Tarih& bugun,
+                       int okuma_sayisi = 1);
 // The same, also handing back the results of every method as the check left them
 // (the tefrik result replaced where the check replaced it); empty when it stopped earlier.
-BelgeSonucu kontrol_et(const OkunanBelge& belge, Muddetname md, const KuralSeti& kurallar, int okuma_sayisi,
-                       std::map<std::string, Sonuc>& sonuclar);
+BelgeSonucu kontrol_et(const OkunanBelge& belge, Muddetname md, const KuralSeti& kurallar, const Tarih& bugun,
+                       int okuma_sayisi, std::map<std::string, Sonuc>& sonuclar);
 
 // Texts of the refusals and of the conversion's missing information.
 extern const std::string_view RET_TOPLU_RAPOR;

@@ -30,7 +30,7 @@ void ekle(BelgeSonucu& bs, std::string_view seviye, std::string mesaj) {
 }
 
 Sonuc hesap(const KarsilastirmaGirdisi& g, const Hukumlu& h, const std::vector<Dosya>& d, std::string_view yontem) {
-    return hesapla(h, d, yontem, &g.kurallar);
+    return hesapla(h, d, yontem, g.kurallar);
 }
 
 std::string_view ek(std::string_view harf) { return harf == "A" ? "ya" : "ye"; }

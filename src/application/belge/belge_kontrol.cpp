@@ -30,7 +30,7 @@ void ds_ihlal_bulgusu(BelgeSonucu& bs, const KuralSeti& k) {
     const int ham = ds_ihlal_ham_gunu(bs.md);
     if (ham <= 0) return;
     std::string m = "DS İHLALİ: mahsupta ihlal ile biten denetim süresi var (" + std::to_string(ham) + " gün). ";
-    if (ds_ihlal_gunu(bs.md, &k) > 0)
+    if (ds_ihlal_gunu(bs.md, k) > 0)
         m += "Kural dosyası gereği KS ve hakederekte SAYILMADI. ";
     else
         m += "İhlal tarihine kadar geçen bu süre KS ve hakederekte SAYILDI; ihlalden sonraki süre (açığa iade kararı "
@@ -73,7 +73,7 @@ void acik_kontrol_bulgulari(BelgeSonucu& bs, const Sonuc& tefrik) {
 
 }  // namespace
 
-BelgeSonucu kontrol_et(const OkunanBelge& belge, Muddetname md, const KuralSeti& k, int okuma_sayisi,
+BelgeSonucu kontrol_et(const OkunanBelge& belge, Muddetname md, const KuralSeti& k, const Tarih& bugun, int okuma_sayisi,
                        std::map<std::string, Sonuc>& sonuclar) {
     sonuclar.clear();
     BelgeSonucu bs;
@@ -87,7 +87,7 @@ BelgeSonucu kontrol_et(const OkunanBelge& belge, Muddetname md, const KuralSeti&
     Hukumlu h;
     std::vector<Dosya> dosyalar;
     try {
-        std::tie(h, dosyalar) = muddetnameden_girdi(bs.md, std::nullopt, {}, &k);
+        std::tie(h, dosyalar) = muddetnameden_girdi(bs.md, std::nullopt, {}, k);
     } catch (const DegerHatasi& e) {
         bulgu_ekle(bs, HATA, std::string("Hesap yapılamıyor: ") + e.what());
         return bs;
@@ -96,7 +96,7 @@ BelgeSonucu kontrol_et(const OkunanBelge& belge, Muddetname md, const KuralSeti&
     try {
         if (!kesinlesme_bulgulari(bs, h, dosyalar, k)) return bs;
         ds_ihlal_bulgusu(bs, k);
-        for (std::string_view y : YONTEMLER) sonuclar.emplace(std::string(y), hesapla(h, dosyalar, y, &k));
+        for (std::string_view y : YONTEMLER) sonuclar.emplace(std::string(y), hesapla(h, dosyalar, y, k, "lehe", bugun));
     } catch (const EksikBilgi& e) {
         sonuclar.clear();
         bulgu_ekle(bs, UYARI, std::string("Hesap için eksik bilgi: ") + e.what());
@@ -129,9 +129,10 @@ BelgeSonucu kontrol_et(const OkunanBelge& belge, Muddetname md, const KuralSeti&
     return bs;
 }
 
-BelgeSonucu kontrol_et(const OkunanBelge& belge, Muddetname md, const KuralSeti& k, int okuma_sayisi) {
+BelgeSonucu kontrol_et(const OkunanBelge& belge, Muddetname md, const KuralSeti& k, const Tarih& bugun,
+                       int okuma_sayisi) {
     std::map<std::string, Sonuc> sonuclar;
-    return kontrol_et(belge, std::move(md), k, okuma_sayisi, sonuclar);
+    return kontrol_et(belge, std::move(md), k, bugun, okuma_sayisi, sonuclar);
 }
 
 }  // namespace kovelti

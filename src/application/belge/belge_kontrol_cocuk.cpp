@@ -36,7 +36,7 @@ void cocuk_secenek_bulgusu(BelgeSonucu& bs, const Hukumlu& h, const std::vector<
         std::string tarih = "?";
         std::optional<Tarih> ks;
         try {
-            ks = hesapla(ek_ile(h, s.ek - E), dosyalar, yontem, &k).kosullu_salivere;
+            ks = hesapla(ek_ile(h, s.ek - E), dosyalar, yontem, k).kosullu_salivere;
             tarih = tr(ks);
         } catch (const DegerHatasi&) {
             // Missing information, or an extra that leaves an impossible credit: no date.
@@ -60,7 +60,7 @@ void cocuk_eki_bulgusu(BelgeSonucu& bs, const Hukumlu& h, const std::vector<Dosy
     if (ek == 0 || !sonuclar.count("tefrik")) return;
     Sonuc yeni;
     try {
-        yeni = hesapla(ek_ile(h, ek), dosyalar, "tefrik", &k);
+        yeni = hesapla(ek_ile(h, ek), dosyalar, "tefrik", k);
     } catch (const EksikBilgi&) {
         throw;
     } catch (const DegerHatasi&) {

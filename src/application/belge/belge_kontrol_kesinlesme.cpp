@@ -27,7 +27,7 @@ Senaryo senaryo(const Hukumlu& h, const std::vector<Dosya>& dosyalar, const std:
     Senaryo s{dosyalar, std::nullopt};
     for (std::size_t i : gerekenler) s.dosyalar[i].kesinlesme_tarihi = kesinlesme;
     try {
-        s.sonuc = hesapla(h, s.dosyalar, "tefrik", &k);
+        s.sonuc = hesapla(h, s.dosyalar, "tefrik", k);
     } catch (const EksikBilgi&) {
     }
     return s;

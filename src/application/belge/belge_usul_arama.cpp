@@ -43,7 +43,7 @@ std::optional<std::string> mukerrir_engeli(const KuralSeti& k, const Dosya& d) {
 Oneriler _oran_farki_onerileri(const KuralSeti& k, const Muddetname& md, const std::vector<Dosya>& dosyalar,
                                const Hukumlu& h) {
     Oneriler oneriler;
-    const Sonuc s = hesapla(h, dosyalar, "tefrik", &k);
+    const Sonuc s = hesapla(h, dosyalar, "tefrik", k);
     const std::size_t n = std::min({dosyalar.size(), md.dosyalar.size(), s.dosyalar.size()});
     for (std::size_t i = 0; i < n; ++i) {
         const Dosya& d = dosyalar[i];
@@ -135,7 +135,7 @@ std::optional<TekerrurSiniri> _tekerrur_siniri_bul(const KuralSeti& k, const Huk
                                                    const std::vector<Dosya>& dosyalar, const Tarih& ks_belge) {
     return _tekerrur_siniri_ara(k, h, dosyalar, ks_belge,
                                 [&k](const Hukumlu& hu, const std::vector<Dosya>& ds, std::string_view yontem) {
-                                    return hesapla(hu, ds, yontem, &k);
+                                    return hesapla(hu, ds, yontem, k);
                                 });
 }
 
@@ -149,7 +149,7 @@ std::optional<MukerrirUsulBulgusu> _mukerrir_usul_bul(const KuralSeti& k, const 
         hu.mukerrir_usul = std::string(u.anahtar);
         for (std::string_view yontem : YONTEMLER) {
             try {
-                Sonuc s = hesapla(hu, dosyalar, yontem, &k);
+                Sonuc s = hesapla(hu, dosyalar, yontem, k);
                 if (s.kosullu_salivere == ks_belge)
                     return MukerrirUsulBulgusu{std::string(u.anahtar), std::string(yontem), std::move(s)};
             } catch (const EksikBilgi&) {

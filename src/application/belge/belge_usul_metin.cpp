@@ -115,7 +115,7 @@ std::vector<UsulSatiri> mukerrir_usul_satirlari(const KuralSeti& k, const Hukuml
         Hukumlu hu = h;
         hu.mukerrir_usul = std::string(u.anahtar);
         try {
-            Sonuc s = hesapla(hu, dosyalar, yontem, &k);
+            Sonuc s = hesapla(hu, dosyalar, yontem, k);
             std::string uyum = uyum_notu(s.kosullu_salivere, ks_belge);
             satirlar.push_back(satir_kur(u, std::move(s), std::move(uyum), u.anahtar == secili));
         } catch (const EksikBilgi&) {
@@ -133,7 +133,7 @@ std::vector<UsulSatiri> uc_usul_satirlari(const KuralSeti& k, const Hukumlu& h, 
         hu.bihakkin_28_usul = std::string(u.anahtar);
         hu.bihakkin_duz_tavan = false;
         try {
-            Sonuc s = hesapla(hu, dosyalar, yontem, &k);
+            Sonuc s = hesapla(hu, dosyalar, yontem, k);
             std::string uyum = uyum_notu(s.hakederek, hakederek_belge);
             satirlar.push_back(satir_kur(u, std::move(s), std::move(uyum), u.anahtar == secili));
         } catch (const EksikBilgi&) {

@@ -7,6 +7,7 @@
 
 #include "sistem/kasa/kasa.hpp"
 #include "sistem/yollar/yollar.hpp"
+#include "application/kural/kural_dosya.hpp"
 #include "domain/kural/kural_yukle.hpp"
 #include "ortak/json.hpp"
 #include "ortak/metin.hpp"

@@ -122,7 +122,7 @@ void tur_satirlari(const KuralSeti& k, const SucTuru& tur, const Ornek& o, std::
             h.baslangic = GIRIS;
             for (int kez = 0; kez < 3; ++kez) {
                 try {
-                    const Sonuc sonuc = hesapla(h, {ornek_dosya(o, donem.suc_tarihi, kez)}, "tefrik", &k);
+                    const Sonuc sonuc = hesapla(h, {ornek_dosya(o, donem.suc_tarihi, kez)}, "tefrik", k);
                     const DosyaSonucu& ds = sonuc.dosyalar.at(0);
                     s.oranlar[kez] = oran_hucresi(ds.oran);
                     if (kez == 0) {

@@ -12,6 +12,7 @@
 #include "sistem/yollar/konumlar.hpp"
 #include "sistem/yollar/yollar.hpp"
 #include "domain/kural/kural_yukle.hpp"
+#include "application/kural/kural_dosya.hpp"
 
 namespace kovelti {
 namespace fs = std::filesystem;

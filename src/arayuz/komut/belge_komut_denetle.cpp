@@ -14,6 +14,7 @@
 #include "ortak/hatalar.hpp"
 #include "ortak/json.hpp"
 #include "ortak/metin.hpp"
+#include "application/kural/kural_dosya.hpp"
 
 namespace kovelti {
 
@@ -62,7 +63,7 @@ Denetim denetle(const std::filesystem::path& yol, const KuralSeti& k) {
     Denetim d;
     d.dosya = yol.filename().string();
     try {
-        d.bs = belgeyi_isle(yol, &k, std::nullopt, d.sonuclar);
+        d.bs = belgeyi_isle(yol, k, bugun(), std::nullopt, d.sonuclar);
     } catch (const BelgeHatasi& e) {
         d.okunamadi = e.what();
         return d;

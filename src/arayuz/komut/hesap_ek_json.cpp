@@ -30,7 +30,7 @@ void ek_degerlendirmeler_ekle(Json& cikti, const KuralSeti& k, const Hukumlu& h,
     std::vector<std::string> turler;
     for (const auto& d : s.dosyalar) turler.push_back(d.suc_turu);
     cikti["ozel_infaz"] = ozel_infaz_json(
-        ozel_infaz_degerlendir(k, h.dogum_tarihi, dosyalar, turler, s.toplam_ceza_gun, std::nullopt, h.ozel_durumlar));
+        ozel_infaz_degerlendir(k, h.dogum_tarihi, dosyalar, turler, s.toplam_ceza_gun, std::nullopt, h.ozel_durumlar, {}, bugun()));
     cikti["yuksek_guvenlik"] = yuksek_guvenlik_json(
         yuksek_guvenlik_degerlendir(k, s.toplam_ceza_gun, h.baslangic, s.hakederek, h.yg_giris, 0, h.iyi_hal_tarihi));
     Json kesin = Json::array();

@@ -19,6 +19,7 @@
 #include "ortak/dosya.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/json.hpp"
+#include "application/kural/kural_dosya.hpp"
 
 namespace {
 
@@ -75,9 +76,9 @@ int calistir(int argc, char** argv) {
     try {
         Json cikti;
         if (istek.yontem == "karsilastir")
-            cikti = karsilastirma_json(karsilastir(istek.hukumlu, istek.dosyalar, kurallar.get(), istek.geri_sayim));
+            cikti = karsilastirma_json(karsilastir(istek.hukumlu, istek.dosyalar, *kurallar, istek.geri_sayim, bugun()));
         else {
-            const Sonuc s = hesapla(istek.hukumlu, istek.dosyalar, istek.yontem, kurallar.get(), istek.geri_sayim);
+            const Sonuc s = hesapla(istek.hukumlu, istek.dosyalar, istek.yontem, *kurallar, istek.geri_sayim, bugun());
             cikti = sonuc_json(s);
             ek_degerlendirmeler_ekle(cikti, *kurallar, istek.hukumlu, istek.dosyalar, s);
         }

@@ -13,6 +13,7 @@
 #include "domain/kural/kural_yukle.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/json.hpp"
+#include "application/kural/kural_dosya.hpp"
 
 namespace kovelti {
 

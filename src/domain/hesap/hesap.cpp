@@ -99,9 +99,9 @@ std::int64_t gun_sayisi(const Dosya& d, const KuralSeti& k) {
 std::string secim_metni(std::string_view mod) { return mod == "lehe" ? std::string(LEHE_SECIM) : std::string(); }
 
 Sonuc hesapla_ic(const Hukumlu& h, const std::vector<Dosya>& dosyalar, std::string_view yontem, const KuralSeti& k,
-                 const HesapKurallari& hk, std::string_view geri_sayim) {
+                 const HesapKurallari& hk, std::string_view geri_sayim, std::optional<Tarih> bugun) {
     kayit_denetle(h, dosyalar);
-    Baglam b{k, hk, h, yontem, geri_sayim, bugun(), {}, {}, false, {}, {}, 0, Oran(0), Oran(0)};
+    Baglam b{k, hk, h, yontem, geri_sayim, bugun, {}, {}, false, {}, {}, 0, Oran(0), Oran(0)};
     Sonuc s;
     s.yontem = std::string(yontem);
     s.kural_surumu = k.surum;
@@ -272,28 +272,18 @@ GeriSayim yil_geri(const Tarih& t, int n, std::string_view mod, int yil_gun) {
 }
 
 Sonuc hesapla(const Hukumlu& hukumlu, const std::vector<Dosya>& dosyalar, std::string_view yontem,
-              const KuralSeti* kurallar, std::string_view geri_sayim) {
+              const KuralSeti& kurallar, std::string_view geri_sayim, std::optional<Tarih> bugun) {
     giris_denetle(yontem, geri_sayim, dosyalar);
-    KuralSetiPtr yuklenen;
-    if (!kurallar) {
-        yuklenen = yukle();
-        kurallar = yuklenen.get();
-    }
-    const HesapKurallari hk = hesap_kurallari_oku(*kurallar);
-    return hesapla_ic(hukumlu, dosyalar, yontem, *kurallar, hk, geri_sayim);
+    const HesapKurallari hk = hesap_kurallari_oku(kurallar);
+    return hesapla_ic(hukumlu, dosyalar, yontem, kurallar, hk, geri_sayim, bugun);
 }
 
-Karsilastirma karsilastir(const Hukumlu& hukumlu, const std::vector<Dosya>& dosyalar, const KuralSeti* kurallar,
-                          std::string_view geri_sayim) {
+Karsilastirma karsilastir(const Hukumlu& hukumlu, const std::vector<Dosya>& dosyalar, const KuralSeti& kurallar,
+                          std::string_view geri_sayim, std::optional<Tarih> bugun) {
     giris_denetle(YONTEMLER[0], geri_sayim, dosyalar);
-    KuralSetiPtr yuklenen;
-    if (!kurallar) {
-        yuklenen = yukle();
-        kurallar = yuklenen.get();
-    }
-    const HesapKurallari hk = hesap_kurallari_oku(*kurallar);
+    const HesapKurallari hk = hesap_kurallari_oku(kurallar);
     Karsilastirma c;
-    for (auto y : YONTEMLER) c.sonuclar.emplace_back(std::string(y), hesapla_ic(hukumlu, dosyalar, y, *kurallar, hk, geri_sayim));
+    for (auto y : YONTEMLER) c.sonuclar.emplace_back(std::string(y), hesapla_ic(hukumlu, dosyalar, y, kurallar, hk, geri_sayim, bugun));
     // Earliest KS date, then earliest full-term date (absent is latest), then list order.
     auto anahtar = [](const Sonuc& s) {
         return std::make_tuple(s.kosullu_salivere, !s.hakederek.has_value(), s.hakederek.value_or(Tarih{}));
@@ -322,7 +312,7 @@ DenemeHesabiSonucu deneme_hesabi(const KuralSeti* kurallar, std::string_view yuk
         dosya.fikra = "1";
         dosya.suc_tarihi = Tarih{year{2023}, month{5}, day{1}};
         dosya.yil = 2;
-        const Sonuc s = hesapla(h, {dosya}, "tefrik", kurallar, "lehe");
+        const Sonuc s = hesapla(h, {dosya}, "tefrik", *kurallar, "lehe");
         d.satir = bicimle(DENEME_HESABI_SATIRI, {tr(s.kosullu_salivere)});
     } catch (const std::exception& e) {
         d.hata = bicimle(DENEME_HESABI_HATASI, {e.what()});

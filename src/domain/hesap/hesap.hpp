@@ -34,15 +34,17 @@ struct GeriSayim {
 // "lehe" the calendar form only when strictly earlier.
 GeriSayim yil_geri(const Tarih& t, int n, std::string_view mod, int yil_gun);
 
-// Without a rule set the newest rule file is loaded (the only input/output).
+// Pure: the rule set and today's date come from the caller. `bugun` is only
+// used to warn about crime dates in the future; absent, that warning is not given.
 // DegerHatasi for an invalid argument, EksikBilgi for missing information,
 // KuralHatasi for a rule-set error; no partial result.
-Sonuc hesapla(const Hukumlu& hukumlu, const std::vector<Dosya>& dosyalar, std::string_view yontem = "tefrik",
-              const KuralSeti* kurallar = nullptr, std::string_view geri_sayim = "lehe");
+Sonuc hesapla(const Hukumlu& hukumlu, const std::vector<Dosya>& dosyalar, std::string_view yontem,
+              const KuralSeti& kurallar, std::string_view geri_sayim = "lehe",
+              std::optional<Tarih> bugun = std::nullopt);
 // Every method on the same input; the favoured method has the earliest KS date,
 // then the earliest full-term date (absent counts latest), then YONTEMLER order.
-Karsilastirma karsilastir(const Hukumlu& hukumlu, const std::vector<Dosya>& dosyalar,
-                          const KuralSeti* kurallar = nullptr, std::string_view geri_sayim = "lehe");
+Karsilastirma karsilastir(const Hukumlu& hukumlu, const std::vector<Dosya>& dosyalar, const KuralSeti& kurallar,
+                          std::string_view geri_sayim = "lehe", std::optional<Tarih> bugun = std::nullopt);
 
 // Item 6 of the self-check report: the line when the sample calculation runs,
 // or the error text for the report's error list. `kurallar` is the rule set of

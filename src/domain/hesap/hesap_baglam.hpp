@@ -86,7 +86,7 @@ struct Baglam {
     const Hukumlu& h;
     std::string_view yontem;
     std::string_view geri_sayim;
-    Tarih bugun_tarihi;                 // read once: the document check compares crime dates with it
+    std::optional<Tarih> bugun_tarihi;  // from the caller: crime dates after it are flagged
 
     std::vector<Dosya> dosyalar;        // working copies after the pre-pass
     std::vector<DosyaKurali> kurallar;  // one per sentence

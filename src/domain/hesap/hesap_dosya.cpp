@@ -158,7 +158,7 @@ TurVeKanun tur_ve_kanun(Baglam& b, const Dosya& d) {
 // Compares the document's rate with the computed one.
 void belge_kontrol(Baglam& b, const Dosya& d, const DosyaKurali& r) {
     const std::string ad = d.ad();
-    if (d.suc_tarihi > b.bugun_tarihi) b.uyari_ekle(bicimle(GELECEK_SUC_UYARISI, {ad, tr(d.suc_tarihi)}));
+    if (b.bugun_tarihi && d.suc_tarihi > *b.bugun_tarihi) b.uyari_ekle(bicimle(GELECEK_SUC_UYARISI, {ad, tr(d.suc_tarihi)}));
     if (d.kesinlesme_tarihi && *d.kesinlesme_tarihi < d.suc_tarihi)
         b.uyari_ekle(bicimle(KESINLESME_ONCE_UYARISI, {ad}));
     if (!d.oran_belgede) return;

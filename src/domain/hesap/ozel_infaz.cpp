@@ -27,10 +27,10 @@ OzelInfazDegerlendirme ozel_infaz_degerlendir(const KuralSeti& k, const std::opt
                                               const std::vector<Dosya>& dosyalar, const std::vector<std::string>& turler,
                                               std::int64_t toplam_gun, const std::optional<std::string>& cinsiyet,
                                               const std::vector<std::string>& ozel_durumlar,
-                                              const std::vector<int>& belge_satirlari, const std::optional<Tarih>& bugun_tarihi) {
+                                              const std::vector<int>& belge_satirlari, const Tarih& bugun_tarihi) {
     const Json& oi = k.ozel_infaz;
     OzelInfazDegerlendirme s;
-    const Tarih bugun_ = bugun_tarihi.value_or(bugun());
+    const Tarih& bugun_ = bugun_tarihi;
     // Age today; a plain int beside a flag (GCC 12 misreads an optional<int> here).
     const bool yas_bilinir = dogum.has_value();
     const int yas_ = yas_bilinir ? yas(*dogum, bugun_) : 0;

@@ -29,10 +29,9 @@ struct OzelInfazDegerlendirme {
 // "erkek" or absent; `belge_satirlari` are the ilam numbers the document marks.
 OzelInfazDegerlendirme ozel_infaz_degerlendir(const KuralSeti& k, const std::optional<Tarih>& dogum,
                                               const std::vector<Dosya>& dosyalar, const std::vector<std::string>& turler,
-                                              std::int64_t toplam_gun, const std::optional<std::string>& cinsiyet = std::nullopt,
-                                              const std::vector<std::string>& ozel_durumlar = {},
-                                              const std::vector<int>& belge_satirlari = {},
-                                              const std::optional<Tarih>& bugun_tarihi = std::nullopt);
+                                              std::int64_t toplam_gun, const std::optional<std::string>& cinsiyet,
+                                              const std::vector<std::string>& ozel_durumlar,
+                                              const std::vector<int>& belge_satirlari, const Tarih& bugun_tarihi);
 
 struct YuksekGuvenlik {
     std::string dayanak;

@@ -95,9 +95,9 @@ std::optional<Tarih> son_guncelleme_bul(const Json& notlar) {
     return en_yeni;
 }
 
-std::pair<Tarih, std::int64_t> guncellik(const KuralSeti& k, std::optional<Tarih> gun) {
+std::pair<Tarih, std::int64_t> guncellik(const KuralSeti& k, const Tarih& gun) {
     Tarih t = k.son_guncelleme.value_or(k.yururluk_tarihi);
-    return {t, gun_farki(t, gun.value_or(bugun()))};
+    return {t, gun_farki(t, gun)};
 }
 
 }  // namespace kovelti

@@ -386,7 +386,7 @@ TEST(CocukKsEki, MotorIkiKezSaymaz) {
 
     // 10 years at 1/2: KS 1825 days; credit 365 and the rule's ×3/×2 extra 494
     // (= option 1): 01.06.2022 + 966 days = 22.01.2025. Full term 3650 − 365.
-    const Sonuc yalin = hesapla(h, dosyalar, "tefrik", &k);
+    const Sonuc yalin = hesapla(h, dosyalar, "tefrik", k);
     EXPECT_EQ(yalin.kosullu_salivere, T(2025, 1, 22));
     EXPECT_EQ(yalin.hakederek, T(2031, 5, 30));
 
@@ -396,7 +396,7 @@ TEST(CocukKsEki, MotorIkiKezSaymaz) {
     Hukumlu h2 = h;
     h2.mahsup_gun += ek;
     h2.cocuk_mahsup_eki += ek;
-    const Sonuc eklenmis = hesapla(h2, dosyalar, "tefrik", &k);
+    const Sonuc eklenmis = hesapla(h2, dosyalar, "tefrik", k);
     EXPECT_EQ(eklenmis.kosullu_salivere, T(2025, 1, 22));
     EXPECT_EQ(eklenmis.hakederek, T(2031, 5, 30));
 
@@ -405,10 +405,10 @@ TEST(CocukKsEki, MotorIkiKezSaymaz) {
     Hukumlu b = ornek::hukumlu(T(2004, 1, 1), T(2022, 6, 1));
     b.kurum_donemleri = {KurumDonemi{T(2020, 1, 1), T(2020, 1, 31)}};
     b.mahsup_gun = 30;
-    const Sonuc tek = hesapla(b, dosyalar, "tefrik", &k);
+    const Sonuc tek = hesapla(b, dosyalar, "tefrik", k);
     b.mahsup_gun = 60;
     b.cocuk_mahsup_eki = 30;
-    const Sonuc katli = hesapla(b, dosyalar, "tefrik", &k);
+    const Sonuc katli = hesapla(b, dosyalar, "tefrik", k);
     // 01.06.2022 + 1825 − 30 − 30 days = 01.06.2022 + 1765 = 01.04.2027.
     EXPECT_EQ(tek.kosullu_salivere, T(2027, 4, 1));
     EXPECT_EQ(katli.kosullu_salivere, T(2027, 4, 1));
@@ -425,11 +425,11 @@ TEST(DsIhlal, Gunler) {
     };
     EXPECT_EQ(ds_ihlal_ham_gunu(md), 69);
     KuralSeti sayilir = ornek::kurallar();
-    EXPECT_EQ(ds_ihlal_gunu(md, &sayilir), 0);
+    EXPECT_EQ(ds_ihlal_gunu(md, sayilir), 0);
     KuralSeti sayilmaz = ornek::kurallar([](Json& j) { j["ds_105A"]["ihlal_suresi_sayilmaz"] = true; });
-    EXPECT_EQ(ds_ihlal_gunu(md, &sayilmaz), 69);
+    EXPECT_EQ(ds_ihlal_gunu(md, sayilmaz), 69);
     EXPECT_EQ(ds_ihlal_ham_gunu(Muddetname{}), 0);
-    EXPECT_EQ(ds_ihlal_gunu(Muddetname{}, &sayilmaz), 0);
+    EXPECT_EQ(ds_ihlal_gunu(Muddetname{}, sayilmaz), 0);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ Dosya ilam(int no, std::string madde, Tarih suc, int yil, std::optional<std::str
 
 Sonuc hesap(const std::vector<Dosya>& dosyalar, Tarih dogum = T(1980, 1, 1), std::string_view yontem = "tefrik") {
     static const KuralSeti k = gecicili_kurallar();
-    return hesapla(hukumlu(dogum, T(2024, 1, 1)), dosyalar, yontem, &k, "lehe");
+    return hesapla(hukumlu(dogum, T(2024, 1, 1)), dosyalar, yontem, k, "lehe");
 }
 
 const GerekceGenel* konu_bul(const GerekceTablosu& t, std::string_view konu) {
@@ -154,7 +154,7 @@ TEST(GerekceTablosu, Cocuk) {
 TEST(GerekceTablosu, HaksizKuralDosyasindaAltSatirNotsuz) {
     // Without extra rights the engine ends the sub-line with an empty note part.
     const KuralSeti k = kurallar();
-    const Sonuc s = hesapla(hukumlu(T(1980, 1, 1), T(2024, 1, 1)), {ilam(1, "188", T(2019, 5, 1), 2)}, "toplam", &k);
+    const Sonuc s = hesapla(hukumlu(T(1980, 1, 1), T(2024, 1, 1)), {ilam(1, "188", T(2019, 5, 1), 2)}, "toplam", k);
     ASSERT_TRUE(ornek::var(s.gerekce, "      [1. ilam (TCK 188)] DS 2 yıl, açık 5 | ")) << hepsi(s.gerekce);
     const auto t = gerekce_tablosu(&s);
     ASSERT_TRUE(t);

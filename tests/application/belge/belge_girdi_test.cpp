@@ -6,6 +6,7 @@
 #include "domain/kural/kural_yukle.hpp"
 #include "domain/muddetname/muddetname_ayristir.hpp"
 #include "ortak/hatalar.hpp"
+#include "application/kural/kural_dosya.hpp"
 
 namespace kovelti {
 namespace {
@@ -38,7 +39,7 @@ constexpr std::string_view BELGE =
 TEST(MuddetnamedenGirdi, HukumluVeDosyalar) {
     Muddetname md = oku(BELGE);
     ASSERT_EQ(md.dosyalar.size(), 2u);
-    auto [h, dosyalar] = muddetnameden_girdi(md, std::nullopt, {}, &kurallar());
+    auto [h, dosyalar] = muddetnameden_girdi(md, std::nullopt, {}, kurallar());
     EXPECT_EQ(h.dogum_tarihi, T(1990, 3, 15));
     EXPECT_EQ(h.baslangic, T(2022, 10, 10));
     EXPECT_EQ(h.mahsup_gun, 154);
@@ -79,7 +80,7 @@ TEST(MuddetnamedenGirdi, KullaniciSecimleri) {
     secim.acik_sayim = "kurum";
     secim.gm_sayim = "onceki_dus";
     secim.onda_sayim = "asagi";
-    auto [h, dosyalar] = muddetnameden_girdi(md, T(1991, 1, 1), secim, &kurallar());
+    auto [h, dosyalar] = muddetnameden_girdi(md, T(1991, 1, 1), secim, kurallar());
     EXPECT_EQ(h.dogum_tarihi, T(1991, 1, 1));   // the given date wins over the read one
     EXPECT_EQ(h.acik_onceki_gun, 122);          // detention; custody and supervision are not institutions
     EXPECT_EQ(h.acik_onceki_aciklama, acik_sayim_adi("kurum"));
@@ -94,7 +95,7 @@ TEST(MuddetnamedenGirdi, KullaniciSecimleri) {
     SayimSecimi bilinmeyen;
     bilinmeyen.acik_sayim = "hepsi";
     bilinmeyen.onda_sayim = "yarim";
-    auto [h2, d2] = muddetnameden_girdi(md, std::nullopt, bilinmeyen, &kurallar());
+    auto [h2, d2] = muddetnameden_girdi(md, std::nullopt, bilinmeyen, kurallar());
     EXPECT_FALSE(h2.acik_onceki_gun.has_value());
     EXPECT_EQ(h2.onda_bir_yuvarlama, "yukari");
 }
@@ -117,7 +118,7 @@ TEST(MuddetnamedenGirdi, TazyikVeGeriAlma) {
         SCOPED_TRACE(d.satir);
         Muddetname md = oku(std::string(bas) + "İLAM NO SUÇ TARİHİ MADDE CEZA\n" + d.satir + "\n");
         ASSERT_EQ(md.dosyalar.size(), 1u);
-        auto [h, dosyalar] = muddetnameden_girdi(md, std::nullopt, {}, &kurallar());
+        auto [h, dosyalar] = muddetnameden_girdi(md, std::nullopt, {}, kurallar());
         EXPECT_EQ(dosyalar[0].ks_geri_alinan, d.geri);
         EXPECT_EQ(dosyalar[0].tazyik_hapsi, d.tazyik);
     }
@@ -126,7 +127,7 @@ TEST(MuddetnamedenGirdi, TazyikVeGeriAlma) {
 TEST(MuddetnamedenGirdi, EksikBilgi) {
     auto mesaj = [](Muddetname md, std::optional<Tarih> dogum = std::nullopt) {
         try {
-            muddetnameden_girdi(md, dogum, {}, &kurallar());
+            muddetnameden_girdi(md, dogum, {}, kurallar());
         } catch (const EksikBilgi& e) {
             return std::string(e.what());
         }

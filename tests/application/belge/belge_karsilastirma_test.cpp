@@ -47,7 +47,7 @@ struct Durum {
     }
     void hesapla_hepsi() {
         sonuclar.clear();
-        for (std::string_view y : YONTEMLER) sonuclar[std::string(y)] = hesapla(h, d, y, k);
+        for (std::string_view y : YONTEMLER) sonuclar[std::string(y)] = hesapla(h, d, y, *k);
     }
     const Sonuc& tefrik() const { return sonuclar.at("tefrik"); }
     void karsilastir() { belge_tarihlerini_karsilastir({bs, h, d, sonuclar, *k}); }
@@ -205,7 +205,7 @@ TEST(KsKarsilastirma, ParaCezasiOnerisiOnayIster) {
     x.hesapla_hepsi();
     Dosya cevrilen = d;
     cevrilen.para_cezasindan_cevrilen = true;
-    const Tarih belge = hesapla(x.h, {cevrilen}, "tefrik", &kurallar()).kosullu_salivere;
+    const Tarih belge = hesapla(x.h, {cevrilen}, "tefrik", kurallar()).kosullu_salivere;
     ASSERT_NE(belge, x.tefrik().kosullu_salivere);
     x.bs.md.ks_belge = belge;
     x.karsilastir();

@@ -11,6 +11,7 @@
 #include "domain/muddetname/muddetname_ayristir.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"
+#include "application/kural/kural_dosya.hpp"
 
 namespace kovelti {
 namespace {
@@ -32,7 +33,7 @@ struct Denetim {
 
 Denetim denetle(const std::string& ad) {
     Denetim d;
-    d.bs = belgeyi_isle(veri(ad), &kurallar(), std::nullopt, d.sonuclar);
+    d.bs = belgeyi_isle(veri(ad), kurallar(), bugun(), std::nullopt, d.sonuclar);
     return d;
 }
 
@@ -208,7 +209,7 @@ TEST(BelgeDenetimi, DogumTarihiYok) {
     EXPECT_FALSE(r.bs.son_sonuc.has_value());
     // The birth date typed by the user completes it.
     std::map<std::string, Sonuc> sonuclar;
-    const BelgeSonucu bs = belgeyi_isle(veri("dogum_yok.txt"), &kurallar(), T(1990, 3, 15), sonuclar);
+    const BelgeSonucu bs = belgeyi_isle(veri("dogum_yok.txt"), kurallar(), bugun(), T(1990, 3, 15), sonuclar);
     EXPECT_EQ(bs.md.notlar.back(), "Doğum tarihi kullanıcı tarafından girildi.");
     BULGU(bs, TAMAM, "Koşullu salıverme belgeyle aynı: 07.06.2023");
 }
@@ -226,7 +227,7 @@ OkunanBelge okuma(std::string_view metin, std::string kaynak = "pdf_metin", std:
 
 BelgeSonucu denetle_metin(std::string_view metin, OkunanBelge b = {}) {
     if (b.satirlar.empty()) b = okuma(metin);
-    return kontrol_et(b, ayristir(b.satirlar), kurallar());
+    return kontrol_et(b, ayristir(b.satirlar), kurallar(), bugun());
 }
 
 constexpr std::string_view KISA =
@@ -237,14 +238,14 @@ constexpr std::string_view KISA =
 TEST(KontrolEt, OcrOkumasi) {
     OkunanBelge b = okuma(KISA, "ocr", "esik-160");
     b.neden = "Resim dosyası → OCR ile okundu";
-    const BelgeSonucu bs = kontrol_et(b, ayristir(b.satirlar), kurallar(), 5);
+    const BelgeSonucu bs = kontrol_et(b, ayristir(b.satirlar), kurallar(), bugun(), 5);
     ASSERT_GE(bs.bulgular.size(), 2u);
     EXPECT_EQ(bs.bulgular[0].metin(), "✓ Belge okundu (OCR, 5 ayar denendi, en iyisi: esik-160): 1 ilam satırı, 0 mahsup satırı");
     EXPECT_EQ(bs.bulgular[1].metin(),
               "! Resim dosyası → OCR ile okundu. OCR hata yapabilir: tabloyu belgeyle karşılaştırıp ONAYLAYIN. UYAP'tan "
               "'PDF olarak indir' ile alınan belge OCR gerektirmez.");
     b.neden.clear();
-    const BelgeSonucu bos_neden = kontrol_et(b, ayristir(b.satirlar), kurallar(), 5);
+    const BelgeSonucu bos_neden = kontrol_et(b, ayristir(b.satirlar), kurallar(), bugun(), 5);
     EXPECT_EQ(bos_neden.bulgular[1].mesaj.rfind("Belge OCR ile okundu. OCR hata yapabilir", 0), 0u);
 }
 
@@ -272,36 +273,36 @@ Muddetname toplamli(CezaSuresi toplam) {
 
 TEST(KontrolEt, CezaToplami) {
     // Rows add up to 3 years 14 months 40 days = 4 years 3 months 10 days.
-    BelgeSonucu bs = kontrol_et(okuma(KISA), toplamli({4, 3, 10}), kurallar());
+    BelgeSonucu bs = kontrol_et(okuma(KISA), toplamli({4, 3, 10}), kurallar(), bugun());
     BULGU(bs, TAMAM, "Satır toplamı 3 yıl 14 ay 40 gün = belgedeki CEZASI 4 yıl 3 ay 10 gün (ay/yıl çevrilmiş yazılmış)");
-    bs = kontrol_et(okuma(KISA), toplamli({3, 14, 40}), kurallar());
+    bs = kontrol_et(okuma(KISA), toplamli({3, 14, 40}), kurallar(), bugun());
     BULGU(bs, TAMAM, "Satır toplamı CEZASI ile aynı: 3 yıl 14 ay 40 gün");
-    bs = kontrol_et(okuma(KISA), toplamli({4, 3, 11}), kurallar());
+    bs = kontrol_et(okuma(KISA), toplamli({4, 3, 11}), kurallar(), bugun());
     BULGU(bs, HATA, "Satır toplamı 3y 14a 40g, belgede CEZASI 4y 3a 11g — bir satır yanlış okunmuş");
 
     // Fine-converted rows of 2 years each (three) against a printed 5 years.
     Muddetname para = toplamli({5, 0, 0});
     for (auto& d : para.dosyalar) d.secilen = CezaSuresi{2, 0, 0}, d.para_cezasindan_cevrilen = true;
-    bs = kontrol_et(okuma(KISA), para, kurallar());
+    bs = kontrol_et(okuma(KISA), para, kurallar(), bugun());
     BULGU(bs, TAMAM,
           "Satır toplamı 6y 0a 0g; paradan çevrilen hapisler 5275 md. 106/7 sınırıyla (tek hükümde 3 yıl, toplam 5 "
           "yıl) toplandığında belgedeki CEZASI ile aynı");
     para.ceza_toplam = CezaSuresi{4, 11, 10};   // 1800 days: D = +25
-    bs = kontrol_et(okuma(KISA), para, kurallar());
+    bs = kontrol_et(okuma(KISA), para, kurallar(), bugun());
     BULGU(bs, UYARI,
           "Satır toplamı 6y 0a 0g; paradan çevrilen hapisler 5275 md. 106/7 sınırıyla (tek hükümde 3 yıl, toplam 5 "
           "yıl) toplandığında belgedeki CEZASI ile +25 gün farklı — belgedeki toplamı kontrol edin");
 
     Muddetname toplamsiz = toplamli({1, 0, 0});
     toplamsiz.ceza_toplam.reset();
-    bs = kontrol_et(okuma(KISA), toplamsiz, kurallar());
+    bs = kontrol_et(okuma(KISA), toplamsiz, kurallar(), bugun());
     BULGU(bs, UYARI, "CEZASI toplam satırı okunamadı; satırlar toplamla doğrulanamadı.");
 }
 
 TEST(KontrolEt, SupheSeviyeleri) {
     Muddetname md = ayristir(satirlara_bol(KISA));
     md.dosyalar[0].supheler = {"ceza süresi belirsiz: 1 YIL / 7 YIL", "765 sayılı (mülga) TCK — oran kontrol edin"};
-    const BelgeSonucu bs = kontrol_et(okuma(KISA), md, kurallar());
+    const BelgeSonucu bs = kontrol_et(okuma(KISA), md, kurallar(), bugun());
     BULGU(bs, HATA, "1. satır (TCK 142/1-a): ceza süresi belirsiz: 1 YIL / 7 YIL");
     BULGU(bs, UYARI, "1. satır (TCK 142/1-a): 765 sayılı (mülga) TCK — oran kontrol edin");
 }
@@ -317,7 +318,7 @@ TEST(KontrolEt, SanalMuddetname) {
     md.mahsuplar = {m};
     OkunanBelge b;
     b.kaynak = "sanal";
-    const BelgeSonucu bs = kontrol_et(b, md, kurallar());
+    const BelgeSonucu bs = kontrol_et(b, md, kurallar(), bugun());
     EXPECT_EQ(bs.bulgular[0].metin(), "✓ Sanal müddetname kuruldu (bilgiler elle girildi): 1 ilam, 1 mahsup satırı");
     EXPECT_EQ(bs.md.ceza_toplam, (CezaSuresi{1, 0, 0}));
     BULGU(bs, TAMAM, "Mahsup toplamı tutarlı: 122 gün");

@@ -115,7 +115,7 @@ TEST(TekerrurSiniri, Aralik) {
     int sayac = 0;
     const UsulHesabi say = [&](const Hukumlu& h, const std::vector<Dosya>& d, std::string_view y) {
         ++sayac;
-        return hesapla(h, d, y, &o.k);
+        return hesapla(h, d, y, o.k);
     };
     struct Vaka {
         Tarih hedef;
@@ -165,7 +165,7 @@ TEST(MukerrirUsulBul, BaskaUsul) {
     for (const auto& [usul, ks] : {std::pair{"yargitay", KS_A}, std::pair{"duz32", KS_B}, std::pair{"fark34", KS_C}}) {
         Hukumlu h = o.h;
         h.mukerrir_usul = usul;
-        EXPECT_EQ(hesapla(h, o.dosyalar, "tefrik", &o.k).kosullu_salivere, ks) << usul;
+        EXPECT_EQ(hesapla(h, o.dosyalar, "tefrik", o.k).kosullu_salivere, ks) << usul;
     }
     auto b = _mukerrir_usul_bul(o.k, o.h, o.dosyalar, KS_B);
     ASSERT_TRUE(b);
@@ -264,7 +264,7 @@ TEST(Belge42, KilitliOlmayanKs) {
     Hukumlu h = ornek::hukumlu(T(1980, 1, 1), T(2016, 1, 1));
     h.mahsup_gun = 100;
     const std::vector<Dosya> dosyalar{ornek::dosya("141", T(2015, 6, 1), 10)};
-    const Sonuc s = hesapla(h, dosyalar, "tefrik", &k);
+    const Sonuc s = hesapla(h, dosyalar, "tefrik", k);
     Muddetname md;
     struct Vaka {
         Tarih belge;
@@ -287,7 +287,7 @@ TEST(Belge42, KilitliOlmayanKs) {
     // The KS locked at 28 years (Usul C of the recidivist example): the barrier may belong.
     MukerrirOrnegi o;
     o.h.mukerrir_usul = "fark34";
-    const Sonuc kilitli = hesapla(o.h, o.dosyalar, "tefrik", &o.k);
+    const Sonuc kilitli = hesapla(o.h, o.dosyalar, "tefrik", o.k);
     ASSERT_EQ(kilitli.ks_gun, 10220);
     md.hakederek_belge = gun_ekle(o.h.baslangic, 15330);
     EXPECT_FALSE(_belge_42_mi(o.k, o.h, md, kilitli));

@@ -325,7 +325,7 @@ TEST(NotBulgulariMotorla, TavanVeBihakkinGerekcedenOkunur) {
     const KuralSeti k = ornek::kurallar();
     const Hukumlu h = ornek::hukumlu(T(1980, 1, 1), T(2015, 1, 1));
     const std::vector<Dosya> d = {ornek::dosya("142", T(2014, 1, 1), 40), ornek::dosya("142", T(2014, 2, 1), 40)};
-    const Sonuc s = hesapla(h, d, "tefrik", &k);
+    const Sonuc s = hesapla(h, d, "tefrik", k);
     ASSERT_EQ(s.ks_gun, 10220) << ornek::hepsi(s.gerekce);
 
     Muddetname md = notlu({"Koşullu salıverme 28 yıl üzerinden hesaplanmıştır. Bihakkın tahliye ise 42 yıl "
@@ -347,7 +347,7 @@ TEST(NotBulgulariMotorla, TekerrurFarkiGerekcedenOkunur) {
     const Hukumlu h = ornek::hukumlu(T(1980, 1, 1), T(2015, 1, 1));
     std::vector<Dosya> d = {ornek::dosya("142", T(2014, 1, 1), 22), ornek::dosya("142", T(2014, 2, 1), 22)};
     for (auto& x : d) x.mukerrirlik = 1;
-    const Sonuc s = hesapla(h, d, "tefrik", &k);
+    const Sonuc s = hesapla(h, d, "tefrik", k);
     ASSERT_EQ(s.ks_gun, 10706) << ornek::hepsi(s.gerekce);
 
     const auto tutan = not_bulgulari(notlu({"Aradaki fark 2677 gün olarak eklenmiştir."}), s);

@@ -6,6 +6,7 @@
 #include "domain/kural/kural_yukle.hpp"
 #include "ortak_test_yardim/kural_test_ornek.hpp"
 #include "ortak/dosya.hpp"
+#include "application/kural/kural_dosya.hpp"
 
 namespace kovelti {
 namespace {

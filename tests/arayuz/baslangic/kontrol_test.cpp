@@ -8,6 +8,7 @@
 #include "arayuz/baslangic/kontrol.hpp"
 #include "sistem/yollar/yollar.hpp"
 #include "domain/kural/kural_yukle.hpp"
+#include "application/kural/kural_dosya.hpp"
 
 namespace kovelti {
 namespace {
@@ -64,7 +65,7 @@ protected:
     // The loaded rule file's report line and its last update date.
     std::pair<std::string, Tarih> kural_bilgisi() {
         auto k = yukle();
-        auto [tarih, yas] = guncellik(*k, tarih_oku("01.01.2030"));
+        auto [tarih, yas] = guncellik(*k, *tarih_oku("01.01.2030"));
         (void)yas;
         return {"  ✓ Kural dosyası: " + k->dosya + " (sürüm " + k->surum + ", son güncelleme " + tr(tarih) +
                     ", özet " + k->ozet + ")",

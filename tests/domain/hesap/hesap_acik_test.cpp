@@ -36,7 +36,7 @@ const Hukumlu H = ek::hukumlu(T(1980, 1, 1), T(2024, 1, 1));
 TEST(AcikKontrol, DogrudanAcikUcYilSiniri) {
     const KuralSeti k = acik_kurallari();
     // 3 years = 1095 days: direct; the 30-day minimum first moved it to 31.01.2024.
-    Sonuc s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 3)}, "tefrik", &k);
+    Sonuc s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 3)}, "tefrik", k);
     ASSERT_NE(satir(s, "5"), nullptr) << satirlar(s);
     EXPECT_EQ(satir(s, "5")->isaret, "✓");
     EXPECT_EQ(satir(s, "5")->metin, "Doğrudan açık kurumda infaz edilir: kasıtlı toplam 1095 gün (≤ 3 yıl)");
@@ -46,7 +46,7 @@ TEST(AcikKontrol, DogrudanAcikUcYilSiniri) {
                                    "(01.01.2024); kapalıdaysa en kısa sürede açığa nakledilmeli (9/4)"));
     EXPECT_EQ(satir(s, "8")->isaret, "✓");
     // One day more: no direct open execution.
-    s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 3, 0, 1)}, "tefrik", &k);
+    s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 3, 0, 1)}, "tefrik", k);
     EXPECT_EQ(satir(s, "5")->isaret, "–");
     EXPECT_EQ(satir(s, "5")->metin, "Doğrudan açık şartı yok (kasıtlı toplam 1096 gün > 3 yıl)");
     EXPECT_EQ(s.acik_tarihi, T(2024, 1, 31));
@@ -58,7 +58,7 @@ TEST(AcikKontrol, EngellerAcigiKaldirir) {
     const KuralSeti k = acik_kurallari([](Json& j) { j["muebbet"]["acik_agir"] = 3; });
     Dosya agir = ek::dosya("81", T(2023, 5, 1), 0);
     agir.muebbet = "agir";
-    Sonuc s = hesapla(H, {agir}, "tefrik", &k);
+    Sonuc s = hesapla(H, {agir}, "tefrik", k);
     EXPECT_FALSE(s.acik_tarihi);
     ASSERT_NE(satir(s, "8/1-a"), nullptr) << satirlar(s);
     EXPECT_EQ(satir(s, "8/1-a")->isaret, "✗");
@@ -70,7 +70,7 @@ TEST(AcikKontrol, EngellerAcigiKaldirir) {
     // An obstacle read from the document removes even a direct case.
     Hukumlu h = H;
     h.acik_engelleri = {{"8/2-c", "kapalı kurumdan firar etmiş"}};
-    s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 3)}, "tefrik", &k);
+    s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 3)}, "tefrik", k);
     EXPECT_FALSE(s.acik_tarihi);
     EXPECT_TRUE(ek::var(s.uyarilar, "Açığa ayrılamaz: Açık Yön. 8/2-c — kapalı kurumdan firar etmiş")) << ek::hepsi(s.uyarilar);
     EXPECT_EQ(satir(s, "8"), nullptr);
@@ -81,19 +81,19 @@ TEST(AcikKontrol, YuksekGuvenlikVeGecici1) {
     Hukumlu h = H;
     h.yg_giris = T(2025, 1, 1);
     // 3000 days at 1/2: KS 1500 days → 09.02.2028; 1/3 in high security → 01.01.2025 + 1000 days.
-    Sonuc s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 8, 0, 80)}, "tefrik", &k);
+    Sonuc s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 8, 0, 80)}, "tefrik", k);
     EXPECT_EQ(s.acik_tarihi, T(2027, 9, 28));
     EXPECT_EQ(satir(s, "6/1-c")->metin,
               "Yüksek güvenlikli: toplam cezanın 1/3'ü YG'de (28.09.2027) ve KS'ye ≤ 3 yıl (09.02.2025) → açık en erken 28.09.2027");
     EXPECT_TRUE(ek::var(s.gerekce, "Açık Yön. 6/1-c: yüksek güvenlikli kurumda 1/3 ve KS'ye 3 yıl şartı → açık 28.09.2027"));
 
     // Crime on 30.06.2016, 4 years, not direct: transitional article 1 gives entry + 3 days.
-    s = hesapla(H, {ek::dosya("157", T(2016, 6, 30), 4)}, "tefrik", &k);
+    s = hesapla(H, {ek::dosya("157", T(2016, 6, 30), 4)}, "tefrik", k);
     EXPECT_EQ(s.acik_tarihi, T(2024, 1, 4));
     ASSERT_NE(satir(s, "Geçici 1"), nullptr) << satirlar(s);
     EXPECT_TRUE(ek::var(s.gerekce, "Açık Yön. Geçici 1: ilk gözlem (3 gün) sonrası açık → 04.01.2024"));
     // A crime a day later does not qualify.
-    s = hesapla(H, {ek::dosya("157", T(2016, 7, 2), 4)}, "tefrik", &k);
+    s = hesapla(H, {ek::dosya("157", T(2016, 7, 2), 4)}, "tefrik", k);
     EXPECT_EQ(s.acik_tarihi, T(2024, 1, 31));
 }
 
@@ -102,12 +102,12 @@ TEST(AcikKosullari, OndaBirVeOncekiSure) {
     Hukumlu h = H;
     h.kurum_donemleri = {{T(2020, 1, 1), T(2020, 4, 10)}};   // 100 days
     // 10 years: one tenth = 365 days inside, 100 already → entry + 265.
-    Sonuc s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 10)}, "tefrik", &k);
+    Sonuc s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 10)}, "tefrik", k);
     EXPECT_EQ(s.acik_tarihi, T(2024, 9, 22));
     EXPECT_TRUE(ek::var(s.gerekce, "Açık Yön. 6/1-a: kurumda en az 365 gün (önceden 100 gün) → açık 22.09.2024")) << ek::hepsi(s.gerekce);
     h.acik_onceki_gun = 300;
     h.acik_onceki_aciklama = "kapalı ve açık süreler";
-    s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 10)}, "tefrik", &k);
+    s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 10)}, "tefrik", k);
     EXPECT_EQ(s.acik_tarihi, T(2024, 3, 6));
     EXPECT_TRUE(ek::var(s.gerekce, "Açık Yön. 6/1-a: kurumda en az 365 gün (önceden 300 gün — kapalı ve açık süreler) → açık 06.03.2024"));
 }
@@ -120,7 +120,7 @@ TEST(AcikKosullari, EkHakKosullari) {
     });
     // 4 years, crime 2022: DS 4 and open 10 years back both reach the entry.
     // The right's 30 days replace 6/1-a; DS waits 90 days in the open.
-    const Sonuc s = hesapla(H, {ek::dosya("157", T(2022, 1, 1), 4)}, "tefrik", &k);
+    const Sonuc s = hesapla(H, {ek::dosya("157", T(2022, 1, 1), 4)}, "tefrik", k);
     EXPECT_EQ(s.kosullu_salivere, T(2025, 12, 31));
     EXPECT_EQ(s.acik_tarihi, T(2024, 1, 31));
     EXPECT_EQ(s.denetimli_serbestlik, T(2024, 4, 30));
@@ -136,13 +136,13 @@ TEST(AcikKontrol, Gecici5GeriAlinmayiKaldirir) {
     eski.ks_geri_alinan = true;
     {
         const KuralSeti k = acik_kurallari();
-        const Sonuc s = hesapla(H, {eski}, "tefrik", &k);
+        const Sonuc s = hesapla(H, {eski}, "tefrik", k);
         EXPECT_EQ(satir(s, "5")->metin, "Doğrudan açık yok: KS geri alınan (aynen infaz) (TCK 157)");
         EXPECT_EQ(satir(s, "8/2-a")->isaret, "✗");
         EXPECT_FALSE(s.acik_tarihi);
     }
     const KuralSeti k = acik_kurallari([](Json& j) { j["gecici_5"] = json_coz(R"({"suc_tarihi_once": "1982-11-07"})"); });
-    const Sonuc s = hesapla(H, {eski}, "tefrik", &k);
+    const Sonuc s = hesapla(H, {eski}, "tefrik", k);
     EXPECT_EQ(satir(s, "8/2-a"), nullptr) << satirlar(s);
     EXPECT_EQ(s.acik_tarihi, T(2024, 1, 1));   // direct
     EXPECT_TRUE(ek::var(s.gerekce, "Geçici 5: TCK 157 (suç 01.05.1980) — KS geri alınamaz; bu dosya açık engelinde (Açık Yön. 5, "
@@ -165,7 +165,7 @@ TEST(AcikKosullari, GeciciErkenAcikHakki) {
     // 20 years at 1/2: KS 3650 days → 29.12.2029. Open 7 years back: the calendar
     // (2557 days) is earlier than 7 × 365 → 29.12.2022; one tenth (730 days) is met.
     // The right: 8 years back → 29.12.2021, after entry + 90 days, before 31.07.2023.
-    Sonuc s = hesapla(h, {ek::dosya("157", T(2019, 5, 1), 20)}, "tefrik", &k);
+    Sonuc s = hesapla(h, {ek::dosya("157", T(2019, 5, 1), 20)}, "tefrik", k);
     EXPECT_EQ(s.kosullu_salivere, T(2029, 12, 29));
     EXPECT_EQ(s.acik_tarihi, T(2021, 12, 29)) << ek::hepsi(s.gerekce);
     EXPECT_TRUE(ek::var(s.gerekce, "GM9_6: açığa 1 yıl erken → 29.12.2021 (bu hak 31.07.2023 tarihine kadar uygulanabiliyordu)"))
@@ -174,13 +174,13 @@ TEST(AcikKosullari, GeciciErkenAcikHakki) {
     // A flag the right excludes keeps the regulation's date.
     Dosya depremli = ek::dosya("157", T(2019, 5, 1), 20);
     depremli.deprem = true;
-    s = hesapla(h, {depremli}, "tefrik", &k);
+    s = hesapla(h, {depremli}, "tefrik", k);
     EXPECT_EQ(s.acik_tarihi, T(2022, 12, 29));
     EXPECT_FALSE(ek::iceren(s.gerekce, "GM9_6"));
 
     // Entered in 2024: the earlier date would fall after the right's last day.
     h.baslangic = T(2024, 1, 1);
-    s = hesapla(h, {ek::dosya("157", T(2019, 5, 1), 20)}, "tefrik", &k);
+    s = hesapla(h, {ek::dosya("157", T(2019, 5, 1), 20)}, "tefrik", k);
     EXPECT_FALSE(ek::iceren(s.gerekce, "GM9_6")) << ek::hepsi(s.gerekce);
 }
 
@@ -189,7 +189,7 @@ TEST(AcikKontrol, TazyikOnDortDortVeCocukSatiri) {
     // Other coercive imprisonment beside an ordinary sentence: an obstacle.
     Dosya tazyik = ek::dosya("157", T(2023, 5, 1), 0, 3);
     tazyik.tazyik_hapsi = "diger";
-    Sonuc s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 4), tazyik}, "tefrik", &k);
+    Sonuc s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 4), tazyik}, "tefrik", k);
     ASSERT_NE(satir(s, "8/2-ç"), nullptr) << satirlar(s);
     EXPECT_EQ(satir(s, "8/2-ç")->isaret, "✗");
     EXPECT_EQ(satir(s, "8/2-ç")->metin, "İİK dışı tazyik/disiplin/zorlama hapsi (TCK 157) kapalıda infaz edilir");
@@ -198,21 +198,21 @@ TEST(AcikKontrol, TazyikOnDortDortVeCocukSatiri) {
     EXPECT_EQ(satir(s, "7"), nullptr);
 
     // A catalogue article: the judge's approval row, by reason.
-    s = hesapla(H, {ek::dosya("102", T(2023, 5, 1), 2)}, "tefrik", &k);
+    s = hesapla(H, {ek::dosya("102", T(2023, 5, 1), 2)}, "tefrik", k);
     ASSERT_NE(satir(s, "Kanun 14/4"), nullptr) << satirlar(s);
     EXPECT_EQ(satir(s, "Kanun 14/4")->isaret, "!");
     EXPECT_EQ(satir(s, "Kanun 14/4")->metin,
               "terör/örgüt, kasten öldürme, cinsel veya uyuşturucu ticareti suçu (TCK 102): açığa ayırma İGK kararı İNFAZ "
               "HÂKİMİNİN ONAYINDAN sonra uygulanır (5275 md. 14/4, 7242)");
-    s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 10)}, "tefrik", &k);
+    s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 10)}, "tefrik", k);
     EXPECT_EQ(satir(s, "Kanun 14/4")->metin,
               "toplam ceza 10 yıl ve üzeri: açığa ayırma İGK kararı İNFAZ HÂKİMİNİN ONAYINDAN sonra uygulanır (5275 md. 14/4, 7242)");
-    s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 9, 11, 29)}, "tefrik", &k);
+    s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 9, 11, 29)}, "tefrik", k);
     EXPECT_EQ(satir(s, "Kanun 14/4"), nullptr);
 
     // A crime committed as a child: the education-house row with the 18th and 21st birthdays.
     const Hukumlu cocuk = ek::hukumlu(T(2006, 6, 15), T(2024, 1, 1));
-    s = hesapla(cocuk, {ek::dosya("157", T(2023, 5, 1), 2)}, "tefrik", &k);
+    s = hesapla(cocuk, {ek::dosya("157", T(2023, 5, 1), 2)}, "tefrik", k);
     ASSERT_NE(satir(s, "7"), nullptr) << satirlar(s);
     EXPECT_EQ(satir(s, "7")->metin,
               "Çocuk eğitimevinde ise: eğitime devam etmiyorsa 18 yaşını bitirince (15.06.2024), devam ediyorsa 21 yaşını "
@@ -235,7 +235,7 @@ TEST_P(KurulTablosu, EsikVeTur) {
         j["kurul"] = json_coz(R"({"toplam_ceza_yil_esik": 10, "turler": ["kasten_oldurme"], "isaretler": ["orgut_faaliyeti"],
                                   "ozel_kurul_adi": "Özel Kurul", "mevcut_kurul_adi": "İGK"})");
     });
-    const Sonuc s = hesapla(H, {c.dosya}, "tefrik", &k);
+    const Sonuc s = hesapla(H, {c.dosya}, "tefrik", k);
     EXPECT_EQ(s.kurul, c.kurul);
     EXPECT_EQ(s.kurul_gerekce, c.gerekce);
     EXPECT_TRUE(ek::var(s.gerekce, std::string("Kurul: ") + c.kurul + " — " + c.gerekce));
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Kurul, BolumYoksaBos) {
     const KuralSeti k = acik_kurallari();
-    const Sonuc s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 12)}, "tefrik", &k);
+    const Sonuc s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 12)}, "tefrik", k);
     EXPECT_TRUE(s.kurul.empty());
     EXPECT_TRUE(s.kurul_gerekce.empty());
     EXPECT_FALSE(ek::iceren(s.gerekce, "Kurul:"));

@@ -136,7 +136,7 @@ TEST(DisiplinHesapta, IyiHalDSVeAcigiErteler) {
     Hukumlu h = ek::hukumlu(T(1980, 1, 1), T(2024, 1, 1));
     h.disiplinler = {{"etkinlik", T(2025, 1, 31), std::nullopt}};
     // 4 years at 1/2: KS 730 days → 31.12.2025; DS 31.12.2024; open at entry.
-    const Sonuc s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 4)}, "tefrik", &k);
+    const Sonuc s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 4)}, "tefrik", k);
     EXPECT_EQ(s.kosullu_salivere, T(2025, 12, 31));
     EXPECT_EQ(s.denetimli_serbestlik, T(2025, 2, 28));
     EXPECT_EQ(s.acik_tarihi, T(2025, 2, 28));
@@ -150,7 +150,7 @@ TEST(DisiplinHesapta, HicbirTarihiEtkilemeyenIyiHal) {
     const KuralSeti k = ek::kurallar();
     Hukumlu h = ek::hukumlu(T(1980, 1, 1), T(2024, 1, 1));
     h.iyi_hal_tarihi = T(2023, 6, 1);
-    const Sonuc s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 4)}, "tefrik", &k);
+    const Sonuc s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 4)}, "tefrik", k);
     EXPECT_EQ(s.acik_tarihi, T(2024, 1, 1));
     EXPECT_TRUE(ek::var(s.gerekce, "Disiplin: iyi hal tarihi 01.06.2023 hiçbir tarihi etkilemiyor"));
 }
@@ -161,7 +161,7 @@ TEST(DisiplinHesapta, KSErtelemesiHakederekteDurur) {
     const std::vector<Dosya> dosyalar{ek::dosya("157", T(2023, 5, 1), 2)};   // KS 31.12.2024, full term 31.12.2025
     {
         const KuralSeti k = ek::kurallar();
-        const Sonuc s = hesapla(h, dosyalar, "tefrik", &k);
+        const Sonuc s = hesapla(h, dosyalar, "tefrik", k);
         EXPECT_EQ(s.kosullu_salivere, T(2025, 12, 31));
         EXPECT_TRUE(ek::var(s.gerekce, "48/3-b: disiplin nedeniyle KS ertelemesi hakederek tarihini geçemez"));
         // DS and open postponed past the KS date: the convict goes straight to KS.
@@ -171,7 +171,7 @@ TEST(DisiplinHesapta, KSErtelemesiHakederekteDurur) {
             << ek::hepsi(s.gerekce);
     }
     const KuralSeti k = ek::kurallar([](Json& j) { j["disiplin"]["ks_hakederek_siniri"] = false; });
-    const Sonuc s = hesapla(h, dosyalar, "tefrik", &k);
+    const Sonuc s = hesapla(h, dosyalar, "tefrik", k);
     EXPECT_EQ(s.kosullu_salivere, T(2026, 6, 1));
     EXPECT_EQ(s.denetimli_serbestlik, T(2026, 6, 1));
 }
@@ -181,14 +181,14 @@ TEST(DisiplinHesapta, BesHucreAcigiBirYilErteler) {
     Hukumlu h = ek::hukumlu(T(1980, 1, 1), T(2024, 1, 1));
     for (int i = 0; i < 5; ++i) h.disiplinler.push_back({"hucre", T(2025, 11, 6 + i), std::nullopt});
     // 10 years at 1/2: KS 1825 days → 30.12.2028.
-    const Sonuc s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 10)}, "tefrik", &k);
+    const Sonuc s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 10)}, "tefrik", k);
     EXPECT_EQ(s.kosullu_salivere, T(2028, 12, 30));
     EXPECT_EQ(s.denetimli_serbestlik, T(2027, 12, 30));
     EXPECT_EQ(s.acik_tarihi, T(2027, 5, 10));
     EXPECT_TRUE(ek::var(s.gerekce, "Açık Yön. 8/1-c: 5 ve daha fazla hücre cezası → son hücre cezasının kaldırılmasından "
                                    "1 yıl sonra → açık 10.05.2027"));
     h.disiplinler.pop_back();
-    EXPECT_EQ(hesapla(h, {ek::dosya("157", T(2023, 5, 1), 10)}, "tefrik", &k).acik_tarihi, T(2026, 5, 9));
+    EXPECT_EQ(hesapla(h, {ek::dosya("157", T(2023, 5, 1), 10)}, "tefrik", k).acik_tarihi, T(2026, 5, 9));
 }
 
 // --- child days ---
@@ -198,7 +198,7 @@ TEST(CocukGunu, GuncelDonemdeCocukGunleri) {
     // Entered at 16; the 18th birthday is 731 days later. 10 years at the
     // child rate 1/2: KS 1825 days → 29.06.2028, then 731 days earlier.
     const Hukumlu h = ek::hukumlu(T(2007, 7, 1), T(2023, 7, 1));
-    const Sonuc s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 10)}, "tefrik", &k);
+    const Sonuc s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 10)}, "tefrik", k);
     EXPECT_EQ(s.kosullu_salivere, T(2026, 6, 29));
     EXPECT_TRUE(ek::var(s.gerekce, "Kural B: 18 yaşından önce 731 gün × 2 → 731 gün fazladan sayıldı")) << ek::hepsi(s.gerekce);
     EXPECT_TRUE(ek::var(s.gerekce, "Çocukken kurumda geçen günler fazla sayıldı: KS 731 gün öne alındı → 29.06.2026"));
@@ -210,7 +210,7 @@ TEST(CocukGunu, KaydirmaCocukGunlerineGirerseDengeNoktasi) {
     // Entered at 17, 365 childhood days; 2 years at 1/2: KS 365 days →
     // 01.07.2025. 183 days served as a child count 366 ≥ 365; 182 do not.
     const Hukumlu h = ek::hukumlu(T(2007, 7, 1), T(2024, 7, 1));
-    const Sonuc s = hesapla(h, {ek::dosya("157", T(2023, 6, 1), 2)}, "tefrik", &k);
+    const Sonuc s = hesapla(h, {ek::dosya("157", T(2023, 6, 1), 2)}, "tefrik", k);
     EXPECT_EQ(s.kosullu_salivere, T(2024, 12, 31));
     EXPECT_TRUE(ek::var(s.gerekce, "Çocukken kurumda geçen günler fazla sayıldı: KS 182 gün öne alındı → 31.12.2024"));
 }
@@ -232,7 +232,7 @@ TEST_P(CocukMahsup, CocuklukGunuBirKezSayilir) {
     h.kurum_donemleri = {{T(2021, 1, 1), T(2021, 7, 1)}};
     h.mahsup_gun = c.mahsup;
     h.cocuk_mahsup_eki = c.eki;
-    const Sonuc s = hesapla(h, {ek::dosya("157", T(2020, 1, 1), 4)}, "tefrik", &k);
+    const Sonuc s = hesapla(h, {ek::dosya("157", T(2020, 1, 1), 4)}, "tefrik", k);
     EXPECT_EQ(s.kosullu_salivere, T(2025, 1, 4)) << ek::hepsi(s.gerekce);
     EXPECT_EQ(s.hakederek, T(2028, 1, 1));
 }
@@ -248,7 +248,7 @@ TEST(CocukGunu, BelgeKatladiysaYenidenSayilmaz) {
     h.kurum_donemleri = {{T(2021, 1, 1), T(2021, 7, 1)}};
     h.mahsup_gun = 543;
     h.cocuk_mahsup_eki = 362;
-    const Sonuc s = hesapla(h, {ek::dosya("157", T(2020, 1, 1), 4)}, "tefrik", &k);
+    const Sonuc s = hesapla(h, {ek::dosya("157", T(2020, 1, 1), 4)}, "tefrik", k);
     EXPECT_FALSE(ek::iceren(s.gerekce, "Çocukken kurumda geçen günler fazla sayıldı")) << ek::hepsi(s.gerekce);
     EXPECT_TRUE(ek::var(s.gerekce, "Çocukluk eki: belgedeki mahsup önceki kurum dönemlerinde çocukken geçen süreyi zaten "
                                    "362 gün fazla saymış; bu dönemlerin 362 günlük eki yeniden sayılmadı"));
@@ -258,14 +258,14 @@ TEST(CocukGunu, IstisnaSucVeKarisikDonem) {
     const KuralSeti k = ek::kurallar();
     const Hukumlu h = ek::hukumlu(T(2010, 7, 1), T(2024, 7, 1));
     // Kural C excepts article 81: no bonus at all.
-    Sonuc s = hesapla(h, {ek::dosya("81", T(2024, 6, 1), 4)}, "tefrik", &k);
+    Sonuc s = hesapla(h, {ek::dosya("81", T(2024, 6, 1), 4)}, "tefrik", k);
     EXPECT_EQ(s.kosullu_salivere, T(2026, 7, 1));   // 730 KS days at 1/2 for a child
     EXPECT_TRUE(ek::var(s.gerekce, "Kural C: TCK 81 istisna suç olduğu için çocuk gün sayımı uygulanmadı"));
     EXPECT_TRUE(ek::var(s.uyarilar, "Çocukken kurumda geçen günler var ama TCK 81 istisna olduğu için Kural C uygulanmadı. Teyit edin."));
 
     // Crimes under Kural A (factors 3+2) and Kural B (2): the smaller sum wins.
     const Hukumlu h2 = ek::hukumlu(T(2007, 7, 1), T(2024, 7, 1));
-    s = hesapla(h2, {ek::dosya("157", T(2019, 6, 1), 2), ek::dosya("157", T(2022, 6, 1), 2)}, "tefrik", &k);
+    s = hesapla(h2, {ek::dosya("157", T(2019, 6, 1), 2), ek::dosya("157", T(2022, 6, 1), 2)}, "tefrik", k);
     EXPECT_TRUE(ek::var(s.uyarilar, "Dosyaların suç tarihleri farklı çocuk gün sayımı dönemlerine düşüyor; Kural B uygulandı. "
                                     "Teyit edin."));
     EXPECT_TRUE(ek::iceren(s.gerekce, "Kural B: 18 yaşından önce 365 gün × 2 → 365 gün fazladan sayıldı")) << ek::hepsi(s.gerekce);
@@ -275,7 +275,7 @@ TEST(CocukGunu, HerGiriseYetiskinkenBonusYok) {
     const KuralSeti k = ek::kurallar();
     Hukumlu h = ek::hukumlu(T(2000, 1, 1), T(2024, 7, 1));
     h.kurum_donemleri = {{T(2019, 1, 1), T(2019, 6, 1)}};
-    const Sonuc s = hesapla(h, {ek::dosya("157", T(2023, 6, 1), 2)}, "tefrik", &k);
+    const Sonuc s = hesapla(h, {ek::dosya("157", T(2023, 6, 1), 2)}, "tefrik", k);
     EXPECT_EQ(s.kosullu_salivere, T(2025, 7, 1));
     EXPECT_FALSE(ek::iceren(s.gerekce, "fazla sayıldı"));
 }

@@ -23,7 +23,7 @@ Dosya kanunlu(std::string kanun, std::string madde, Tarih suc, int yil) {
 }
 
 Sonuc tek(const KuralSeti& k, const Dosya& d, Tarih dogum = T(1980, 1, 1), Tarih baslangic = T(2024, 1, 1)) {
-    return hesapla(hukumlu(dogum, baslangic), {d}, "tefrik", &k);
+    return hesapla(hukumlu(dogum, baslangic), {d}, "tefrik", k);
 }
 
 TEST(DosyaKurali, TurVeKanun) {
@@ -166,7 +166,7 @@ TEST(DosyaKurali, MulgaAylikIndirim) {
         h.firar = d.firar;
         std::vector<Dosya> dosyalar = {kanunlu("765", "500", T(2000, 1, 1), 2)};
         if (d.firar_dosyasi) dosyalar.push_back(dosya("292", T(2023, 1, 1), 0, 6));
-        const Sonuc s = hesapla(h, dosyalar, "tefrik", &k);
+        const Sonuc s = hesapla(h, dosyalar, "tefrik", k);
         EXPECT_EQ(s.dosyalar[0].ks_kesirli, d.kesirli) << d.hesap << d.firar << d.firar_dosyasi;
         if (*d.satir) {
             EXPECT_TRUE(var(s.gerekce, d.satir)) << hepsi(s.gerekce);
@@ -220,8 +220,16 @@ TEST(DosyaKurali, BelgedekiOranKarsilastirmasi) {
     Dosya ters = dosya("142", T(2020, 1, 1), 2);
     ters.kesinlesme_tarihi = T(2019, 12, 1);
     EXPECT_TRUE(var(tek(k, ters).uyarilar, "TCK 142: kesinleşme tarihi suç tarihinden önce, kontrol edin."));
-    EXPECT_TRUE(var(tek(k, dosya("142", T(2200, 1, 1), 2)).uyarilar,
-                    "TCK 142: suç tarihi 01.01.2200 gelecekte görünüyor, yazım hatası olabilir."));
+    // "Today" is the caller's: a crime date after it is flagged, whatever the clock says.
+    const auto gelecek = [&](std::optional<Tarih> bugun) {
+        return var(hesapla(hukumlu(T(1980, 1, 1), T(2024, 1, 1)), {dosya("142", T(2024, 3, 1), 2)}, "tefrik", k, "lehe",
+                           bugun)
+                       .uyarilar,
+                   "TCK 142: suç tarihi 01.03.2024 gelecekte görünüyor, yazım hatası olabilir.");
+    };
+    EXPECT_TRUE(gelecek(T(2024, 2, 1)));
+    EXPECT_FALSE(gelecek(T(2024, 3, 1)));
+    EXPECT_FALSE(gelecek(std::nullopt));
 }
 
 Json acik_kurallari() {
@@ -305,11 +313,11 @@ TEST(EkHaklar, UygunlukVeUygulama) {
         {{bayrak(dosya("142", T(2019, 1, 1), 2))}, {"      [TCK 142] DS 3 yıl, açık yok | GM6: kapsam dışı (orgut_faaliyeti, teror); GM10_6: uygulandı"}, 3},
     };
     for (const auto& d : durumlar) {
-        const Sonuc s = hesapla(h, d.dosyalar, "tefrik", &k);
+        const Sonuc s = hesapla(h, d.dosyalar, "tefrik", k);
         for (const auto& satir : d.satirlar) EXPECT_TRUE(var(s.gerekce, satir)) << satir << hepsi(s.gerekce);
         EXPECT_EQ(s.dosyalar[0].ds_yil, d.ds_yil) << d.satirlar[0];
     }
-    const Sonuc ikisi = hesapla(h, {dosya("142", T(2019, 1, 1), 2)}, "tefrik", &k);
+    const Sonuc ikisi = hesapla(h, {dosya("142", T(2019, 1, 1), 2)}, "tefrik", k);
     EXPECT_EQ(ikisi.dosyalar[0].uygulanan_haklar, (std::vector<std::string>{"GM6", "GM10_6"}));
 }
 
@@ -319,22 +327,22 @@ TEST(EkHaklar, KesinlesmeSarti) {
     Dosya d = dosya("102", T(2022, 1, 1), 2);
     d.fikra = "1";
     try {
-        hesapla(h, {d}, "tefrik", &k);
+        hesapla(h, {d}, "tefrik", k);
         ADD_FAILURE();
     } catch (const EksikBilgi& e) {
         EXPECT_STREQ(e.what(), "TCK 102/1 için GM10_6 hesabında KESİNLEŞME TARİHİ gerekli (kesinleşme 31.07.2023 ve öncesi olmalı).");
     }
     d.kesinlesme_tarihi = T(2023, 8, 1);
-    Sonuc s = hesapla(h, {d}, "tefrik", &k);
+    Sonuc s = hesapla(h, {d}, "tefrik", k);
     EXPECT_TRUE(iceren(s.gerekce, "GM10_6: kesinleşme 01.08.2023, 31.07.2023 sonrası")) << hepsi(s.gerekce);
     EXPECT_EQ(s.dosyalar[0].ds_yil, 1);
     d.kesinlesme_tarihi = T(2023, 7, 1);
-    s = hesapla(h, {d}, "tefrik", &k);
+    s = hesapla(h, {d}, "tefrik", k);
     EXPECT_TRUE(iceren(s.gerekce, "GM10_6: kesinleşme 01.07.2023 ≤ 31.07.2023 → uygulandı")) << hepsi(s.gerekce);
     EXPECT_TRUE(var(s.uyarilar, "TCK 102/1: GM10_6 kesinleşme şartıyla uygulandı. Hükümlünün 31.07.2023 tarihinde kurumda olduğunu teyit edin."));
     EXPECT_EQ(s.dosyalar[0].ds_yil, 4);
     // 82 without its sub-paragraph gets the extra right and the warning.
-    const Sonuc s82 = hesapla(h, {dosya("82", T(2022, 1, 1), 2)}, "tefrik", &k);
+    const Sonuc s82 = hesapla(h, {dosya("82", T(2022, 1, 1), 2)}, "tefrik", k);
     EXPECT_TRUE(var(s82.uyarilar,
                     "TCK 82: TCK 82/1 BENDİ belirtilmemiş. Bent d, e veya f ise GM 10/6 ancak hüküm 31.07.2023 ve "
                     "öncesinde kesinleşmişse uygulanır (7571 s.K.). Bendi ve kesinleşme tarihini kontrol edin."))
@@ -376,7 +384,7 @@ TEST(EkHaklar, OzelDurumlar) {
         if (d.agir_hasta) h.ozel_durumlar.push_back("agir_hasta");
         Dosya x = dosya("142", T(2019, 1, 1), 2);
         x.orgut_faaliyeti = d.orgut;
-        const Sonuc s = hesapla(h, {x}, "tefrik", &k);
+        const Sonuc s = hesapla(h, {x}, "tefrik", k);
         EXPECT_EQ(s.dosyalar[0].ds_yil, d.ds_yil) << d.satir;
         EXPECT_TRUE(var(s.gerekce, d.satir)) << d.satir << hepsi(s.gerekce);
     }

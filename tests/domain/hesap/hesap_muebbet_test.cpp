@@ -37,7 +37,7 @@ TEST_P(MuebbetTablosu, KSVeBihakkin) {
     const auto& c = GetParam();
     const KuralSeti k = ek::kurallar();
     const Hukumlu h = ek::hukumlu(T(1980, 1, 1), T(2024, 1, 1));
-    const Sonuc s = hesapla(h, c.dosyalar, "tefrik", &k);
+    const Sonuc s = hesapla(h, c.dosyalar, "tefrik", k);
     EXPECT_EQ(s.ks_gun, c.ks_gun) << ek::hepsi(s.gerekce);
     EXPECT_EQ(s.kosullu_salivere, c.ks);
     EXPECT_EQ(s.hakederek, c.hakederek) << ek::hepsi(s.gerekce);
@@ -113,14 +113,14 @@ TEST(MulgaMuebbet, FirarTablosu) {
          "indirimle → 25.6 yıl)"},
     };
     for (const auto& c : durumlar) {
-        const Sonuc s = hesapla(h, {c.dosya}, "tefrik", &k);
+        const Sonuc s = hesapla(h, {c.dosya}, "tefrik", k);
         EXPECT_EQ(s.ks_gun, c.ks_gun) << ek::hepsi(s.gerekce);
         EXPECT_TRUE(ek::var(s.gerekce, c.gerekce)) << ek::hepsi(s.gerekce);
         EXPECT_EQ(s.hakederek, T(2060, 1, 1));   // 36 years
         EXPECT_TRUE(s.dosyalar[0].mulga_muebbet);
         EXPECT_EQ(s.dosyalar[0].ceza_gun, 0);
     }
-    const Sonuc s = hesapla(h, {mulga(2)}, "tefrik", &k);
+    const Sonuc s = hesapla(h, {mulga(2)}, "tefrik", k);
     EXPECT_TRUE(ek::iceren(s.uyarilar, "765 s.K. 448: 765 müebbette firar: 2 kez, indirim uygulanmadı → KS 28 yıl."));
 }
 
@@ -129,7 +129,7 @@ TEST(MulgaMuebbet, EskiSucVeIctima) {
     const Hukumlu h = ek::hukumlu(T(1960, 1, 1), T(2024, 1, 1));
     Dosya eski = mulga(0, false, T(1991, 4, 7));
     eski.teror = true;
-    Sonuc s = hesapla(h, {eski}, "tefrik", &k);
+    Sonuc s = hesapla(h, {eski}, "tefrik", k);
     EXPECT_EQ(s.ks_gun, 15 * 365);
     EXPECT_TRUE(ek::var(s.uyarilar, "765 s.K. 448: 765 müebbet, suç 08.04.1991 öncesi → 15 yıl (suç 08.04.1991 öncesi, 3713 "
                                     "geçici madde (terör/siyasi suç)). TEYİT EDİN."))
@@ -138,7 +138,7 @@ TEST(MulgaMuebbet, EskiSucVeIctima) {
     // A determinate 765 sentence is merged into the 765 life sentence.
     Dosya sureli = ek::dosya("449", T(1995, 1, 1), 10);
     sureli.kanun = "765";
-    s = hesapla(h, {mulga(), sureli}, "tefrik", &k);
+    s = hesapla(h, {mulga(), sureli}, "tefrik", k);
     EXPECT_EQ(s.ks_gun, 5840);
     EXPECT_EQ(s.toplam_ceza_gun, 0);
     EXPECT_TRUE(ek::var(s.gerekce, "      [765 s.K. 449] 765 içtima: süreli ceza (3650 gün) 765/647 müebbete içtima edildi "
@@ -153,7 +153,7 @@ TEST(Muebbet, KSYokUyarisiVeKurulGirdisi) {
     const Hukumlu h = ek::hukumlu(T(1980, 1, 1), T(2024, 1, 1));
     Dosya d = muebbet("302", "agir");
     d.orgut_faaliyeti = true;
-    const Sonuc s = hesapla(h, {d}, "tefrik", &k);
+    const Sonuc s = hesapla(h, {d}, "tefrik", k);
     EXPECT_EQ(s.ks_gun, 36 * 365);   // organised aggravated life
     EXPECT_TRUE(ek::var(s.uyarilar, "107/16: koşullu salıverilme yok")) << ek::hepsi(s.uyarilar);
     EXPECT_EQ(s.dosyalar[0].muebbet_yil, Oran(36));
@@ -164,7 +164,7 @@ TEST(Muebbet, MahsupVeCocuklukEkiBihakkinda) {
     Hukumlu h = ek::hukumlu(T(1980, 1, 1), T(2024, 1, 1));
     h.mahsup_gun = 100;
     h.cocuk_mahsup_eki = 40;   // counts for KS only
-    const Sonuc s = hesapla(h, {muebbet("81")}, "tefrik", &k);
+    const Sonuc s = hesapla(h, {muebbet("81")}, "tefrik", k);
     EXPECT_EQ(s.kosullu_salivere, gun_ekle(T(2024, 1, 1), 8760 - 100));
     // Start = entry − (100 − 40) days = 02.11.2023; + 36 years.
     EXPECT_EQ(s.hakederek, T(2059, 11, 2));

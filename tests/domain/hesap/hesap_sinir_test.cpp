@@ -26,7 +26,7 @@ TEST(ParaCezasindanCevrilen, TekVeToplamSinir) {
     a.kanun = b.kanun = "5941";
     a.etiket = "Çek 1";
     b.etiket = "Çek 2";
-    const Sonuc s = hesapla(hukumlu(T(1980, 1, 1), T(2024, 1, 1)), {a, b}, "tefrik", &k);
+    const Sonuc s = hesapla(hukumlu(T(1980, 1, 1), T(2024, 1, 1)), {a, b}, "tefrik", k);
     EXPECT_EQ(s.dosyalar[0].ceza_gun, 1095);
     EXPECT_EQ(s.dosyalar[1].ceza_gun, 730);
     EXPECT_EQ(s.ks_gun, 1825);
@@ -43,7 +43,7 @@ TEST(ParaCezasindanCevrilen, TekVeToplamSinir) {
     EXPECT_TRUE(iceren(s.gerekce, "Karşılıksız çek (Çek 1, Çek 2): "));
     EXPECT_TRUE(var(s.uyarilar, "105/A/4: para cezasından çevrilen hapis dosyaları DS dışında tutuldu. Teyit edin."));
     const KuralSeti teyitli = kurallar([](Json& j) { j["ds_105A"]["para_teyit"] = true; });
-    EXPECT_FALSE(iceren(hesapla(hukumlu(T(1980, 1, 1), T(2024, 1, 1)), {a, b}, "tefrik", &teyitli).uyarilar, "105/A/4"));
+    EXPECT_FALSE(iceren(hesapla(hukumlu(T(1980, 1, 1), T(2024, 1, 1)), {a, b}, "tefrik", teyitli).uyarilar, "105/A/4"));
 }
 
 TEST(Tekerrur, BirinciKezLeheKarsilastirma) {
@@ -68,7 +68,7 @@ TEST(Tekerrur, BirinciKezLeheKarsilastirma) {
     for (const auto& d : durumlar) {
         Dosya x = mukerrir(dosya("142", T(2023, 1, 1), 0, 0, 1200), 1);
         x.tekerrure_esas_ceza_gun = d.esas;
-        const Sonuc s = hesapla(h, {x}, "tefrik", &k);
+        const Sonuc s = hesapla(h, {x}, "tefrik", k);
         EXPECT_EQ(s.ks_gun, d.ks_gun);
         EXPECT_EQ(s.kosullu_salivere, d.ks);
         if (*d.satir) {
@@ -85,11 +85,11 @@ TEST(UstSinir, TekDosyaSinirsizIctimaSinirli) {
     const KuralSeti k = kurallar();
     const Hukumlu h = hukumlu(T(1970, 1, 1), T(2019, 6, 1));
     Dosya d = dosya("142", T(2019, 1, 1), 60);
-    const Sonuc tek = hesapla(h, {d}, "tefrik", &k);
+    const Sonuc tek = hesapla(h, {d}, "tefrik", k);
     EXPECT_EQ(tek.ks_gun, 10950);
     EXPECT_EQ(tek.toplam_ceza_gun, 21900);
     d.ictima = true;
-    const Sonuc ictima = hesapla(h, {d}, "tefrik", &k);
+    const Sonuc ictima = hesapla(h, {d}, "tefrik", k);
     EXPECT_EQ(ictima.ks_gun, 10220);
     EXPECT_TRUE(var(ictima.gerekce, "KS 10950 gün, üst sınıra (10220 gün) indirildi")) << hepsi(ictima.gerekce);
     // Crime before 15.04.2020: the full term is at most KS × 3/2.
@@ -103,14 +103,14 @@ TEST(UstSinir, OrgutVeMukerrirSinirlari) {
     const KuralSeti k = kurallar();
     const Hukumlu h = hukumlu(T(1970, 1, 1), T(2019, 6, 1));
     // 220 at 2/3 for 20 years (4866.67) + 142 at 1/2 for 40 years (7300) → 12166.
-    const Sonuc orgut = hesapla(h, {dosya("220", T(2019, 1, 1), 20), dosya("142", T(2019, 1, 1), 40)}, "tefrik", &k);
+    const Sonuc orgut = hesapla(h, {dosya("220", T(2019, 1, 1), 20), dosya("142", T(2019, 1, 1), 40)}, "tefrik", k);
     EXPECT_EQ(orgut.ks_gun, 10950);
     EXPECT_TRUE(var(orgut.gerekce, "KS 12166 gün, üst sınıra (10950 gün) indirildi")) << hepsi(orgut.gerekce);
     EXPECT_EQ(orgut.toplam_ceza_gun, 21900) << "no full-term cap with organised crime";
     // Organised and recidivist: the larger of the two limits (32 years, duz32 way).
     Hukumlu duz = h;
     duz.mukerrir_usul = "duz32";
-    const Sonuc ikisi = hesapla(duz, {dosya("220", T(2019, 1, 1), 20), mukerrir(dosya("142", T(2019, 1, 1), 40), 1)}, "tefrik", &k);
+    const Sonuc ikisi = hesapla(duz, {dosya("220", T(2019, 1, 1), 20), mukerrir(dosya("142", T(2019, 1, 1), 40), 1)}, "tefrik", k);
     EXPECT_EQ(ikisi.ks_gun, 11680);  // 4866 + 9733 = 14599 → 32 years
 }
 
@@ -134,7 +134,7 @@ TEST(UstSinir, UygulanmayanMukerrirlikGenelSinirda) {
         h.mukerrir_usul = "duz32";
         Dosya a = mukerrir(dosya("142", T(2017, 1, 1), 30), 1);
         a.kanun = d.kanun;
-        const Sonuc s = hesapla(h, {a, a}, "tefrik", &k);
+        const Sonuc s = hesapla(h, {a, a}, "tefrik", k);
         EXPECT_EQ(s.ks_gun, d.ks_gun) << d.ad;
     }
 }
@@ -175,7 +175,7 @@ TEST(UstSinir, MukerrirTavaniUcUsul) {
         h.mukerrir_usul = d.usul;
         Dosya a = mukerrir(dosya("142", T(2015, 1, 1), 30), 1);
         a.tekerrur_esas_notta = d.notta;
-        const Sonuc s = hesapla(h, {a, mukerrir(dosya("142", T(2015, 1, 1), 12), 2)}, "tefrik", &k);
+        const Sonuc s = hesapla(h, {a, mukerrir(dosya("142", T(2015, 1, 1), 12), 2)}, "tefrik", k);
         EXPECT_EQ(s.ks_gun, d.ks_gun) << d.usul;
         EXPECT_EQ(s.kosullu_salivere, d.ks) << d.usul;
         for (const auto& satir : d.satirlar) EXPECT_TRUE(var(s.gerekce, satir)) << d.usul << "\n" << satir << hepsi(s.gerekce);
@@ -240,7 +240,7 @@ TEST(BihakkinTavani, Usuller) {
         h.bihakkin_duz_tavan = d.duz_tavan;
         h.bihakkin_tavan_eski = d.tavan_eski;
         h.bihakkin_42_baraj = d.baraj;
-        const Sonuc s = hesapla(h, d.dosyalar, "tefrik", &k);
+        const Sonuc s = hesapla(h, d.dosyalar, "tefrik", k);
         EXPECT_EQ(s.toplam_ceza_gun, d.toplam) << d.ad;
         EXPECT_EQ(s.hakederek, gun_ekle(T(2021, 6, 1), d.toplam)) << d.ad;
         for (const auto& satir : d.satirlar) EXPECT_TRUE(var(s.gerekce, satir)) << d.ad << "\n" << satir << hepsi(s.gerekce);
@@ -254,7 +254,7 @@ TEST(DsKisitlari, DsIhlaliVeDenetimdeGecenSure) {
     ihlal.ds_ihlal = true;
     // 365 + 1460 = 1825 KS days → 30.12.2028; the other sentence's DS (30.12.2027)
     // cannot precede the violated sentence's own KS date (31.12.2027).
-    const Sonuc s = hesapla(h, {dosya("142", T(2023, 1, 1), 2), ihlal}, "tefrik", &k);
+    const Sonuc s = hesapla(h, {dosya("142", T(2023, 1, 1), 2), ihlal}, "tefrik", k);
     EXPECT_EQ(s.kosullu_salivere, T(2028, 12, 30));
     EXPECT_EQ(s.denetimli_serbestlik, T(2027, 12, 31));
     for (const char* satir : {"DS'ye çıkılamayan 1 dosya (DS ihlali): KS süresi (1460 gün) kurumda çekilir → 31.12.2027",
@@ -265,14 +265,14 @@ TEST(DsKisitlari, DsIhlaliVeDenetimdeGecenSure) {
 
     Dosya ihlal2 = dosya("142", T(2023, 1, 1), 2);
     ihlal2.ds_ihlal = true;
-    const Sonuc hepsi_disi = hesapla(h, {ihlal2, ihlal}, "tefrik", &k);
+    const Sonuc hepsi_disi = hesapla(h, {ihlal2, ihlal}, "tefrik", k);
     EXPECT_FALSE(hepsi_disi.denetimli_serbestlik.has_value());
     EXPECT_TRUE(var(hepsi_disi.gerekce, "DS'ye çıkılamayan 2 dosya (DS ihlali): KS süresi (1825 gün) kurumda çekilir → 30.12.2028"));
     EXPECT_TRUE(var(hepsi_disi.gerekce, "Tüm dosyalar DS dışında → DENETİMLİ SERBESTLİK YOK, koşullu salıvermeye kadar kurumda"));
 
     Hukumlu denetimli = h;
     denetimli.denetimde_gecen_gun = 5000;
-    const Sonuc tukendi = hesapla(denetimli, {dosya("142", T(2023, 1, 1), 2), ihlal}, "tefrik", &k);
+    const Sonuc tukendi = hesapla(denetimli, {dosya("142", T(2023, 1, 1), 2), ihlal}, "tefrik", k);
     EXPECT_FALSE(tukendi.denetimli_serbestlik.has_value());
     EXPECT_TRUE(var(tukendi.gerekce, "Yeni dosyanın DS hakkı daha önce denetimde geçen sürelerle tükenmiş → DS YOK"))
         << hepsi(tukendi.gerekce);
@@ -280,7 +280,7 @@ TEST(DsKisitlari, DsIhlaliVeDenetimdeGecenSure) {
     // Coercive imprisonment is named among the reasons.
     Dosya iik = dosya("344", T(2023, 1, 1), 0, 3);
     iik.kanun = "2004";
-    EXPECT_TRUE(iceren(hesapla(h, {dosya("142", T(2023, 1, 1), 2), iik}, "tefrik", &k).gerekce,
+    EXPECT_TRUE(iceren(hesapla(h, {dosya("142", T(2023, 1, 1), 2), iik}, "tefrik", k).gerekce,
                        "DS'ye çıkılamayan 1 dosya (tazyik/disiplin/zorlama hapsi — DS uygulanmaz)"));
 }
 
@@ -300,7 +300,7 @@ TEST(DsKisitlari, DenetimdeGecenGun) {
     for (const auto& d : durumlar) {
         Hukumlu h = hukumlu(T(1990, 1, 1), T(2024, 1, 1));
         h.denetimde_gecen_gun = d.gun;
-        const Sonuc s = hesapla(h, {dosya("142", T(2023, 5, 1), 2)}, "tefrik", &k);
+        const Sonuc s = hesapla(h, {dosya("142", T(2023, 5, 1), 2)}, "tefrik", k);
         EXPECT_EQ(s.denetimli_serbestlik, d.ds) << d.gun;
         EXPECT_TRUE(var(s.gerekce, d.satir)) << hepsi(s.gerekce);
         EXPECT_TRUE(var(s.uyarilar, "Daha önce denetimde geçen " + std::to_string(d.gun) + " gün DS hakkından düşüldü. Teyit edin."));
@@ -341,7 +341,7 @@ TEST(OndaBir, YuvarlamaVeOncekiSure) {
         h.onda_bir_yuvarlama = d.yuvarlama;
         h.mahsup_gun = d.mahsup;
         if (d.onceki) h.kurum_donemleri.push_back({T(2020, 1, 1), T(2020, 7, 19)});
-        const Sonuc s = hesapla(h, {dosya("142", T(2025, 7, 1), 0, 0, static_cast<int>(d.gun))}, "tefrik", &k);
+        const Sonuc s = hesapla(h, {dosya("142", T(2025, 7, 1), 0, 0, static_cast<int>(d.gun))}, "tefrik", k);
         EXPECT_EQ(s.denetimli_serbestlik, d.ds) << d.ad << " " << tr(s.denetimli_serbestlik);
         if (*d.satir) {
             EXPECT_TRUE(var(s.gerekce, d.satir)) << d.ad << hepsi(s.gerekce);
@@ -351,7 +351,7 @@ TEST(OndaBir, YuvarlamaVeOncekiSure) {
     }
     // Only some sentences are in scope: the rule still takes the whole KS period.
     const Sonuc kismi = hesapla(hukumlu(T(1980, 1, 1), T(2025, 8, 1)),
-                                {dosya("142", T(2025, 7, 1), 0, 0, 2468), dosya("142", T(2025, 1, 1), 0, 0, 2)}, "tefrik", &k);
+                                {dosya("142", T(2025, 7, 1), 0, 0, 2468), dosya("142", T(2025, 1, 1), 0, 0, 2)}, "tefrik", k);
     EXPECT_TRUE(var(kismi.uyarilar, "105/A/1 onda bir kuralı: 1 dosyanın suç tarihi 04.06.2025 ve sonrası; kural toplam "
                                     "KS süresine uygulandı. Teyit edin."))
         << hepsi(kismi.uyarilar);

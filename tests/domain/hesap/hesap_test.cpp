@@ -46,7 +46,7 @@ TEST(HesapGeriSayim, TarihVeSekil) {
 TEST(Hesapla, TekDosyaOrnegiVeGerekceMetinleri) {
     const KuralSeti k = kurallar();
     Dosya d = dosya("142", T(2023, 5, 1), 2);
-    const Sonuc s = hesapla(hukumlu(T(1990, 1, 1), T(2024, 1, 1)), {d}, "tefrik", &k, "lehe");
+    const Sonuc s = hesapla(hukumlu(T(1990, 1, 1), T(2024, 1, 1)), {d}, "tefrik", k, "lehe");
     EXPECT_EQ(s.ks_gun, 365);
     EXPECT_EQ(s.toplam_ceza_gun, 730);
     EXPECT_EQ(s.kosullu_salivere, T(2024, 12, 31));
@@ -101,7 +101,7 @@ TEST(Hesapla, DortYontem) {
         {"artik_yil", 730, 1096, T(2025, 12, 31), T(2027, 1, 1), "Küsuratlar toplandı, sonuç bir kez aşağı yuvarlandı"},
     };
     for (const auto& d : durumlar) {
-        const Sonuc s = hesapla(hukumlu(T(1980, 1, 1), T(2024, 1, 1)), dosyalar, d.yontem, &k);
+        const Sonuc s = hesapla(hukumlu(T(1980, 1, 1), T(2024, 1, 1)), dosyalar, d.yontem, k);
         EXPECT_EQ(s.yontem, d.yontem);
         EXPECT_EQ(s.ks_gun, d.ks_gun) << d.yontem;
         EXPECT_EQ(s.toplam_ceza_gun, d.toplam) << d.yontem;
@@ -110,7 +110,7 @@ TEST(Hesapla, DortYontem) {
         EXPECT_TRUE(var(s.gerekce, d.gerekce)) << d.yontem << hepsi(s.gerekce);
         EXPECT_EQ(s.acik_yil, 5) << "latest candidate is the 5-year one";
     }
-    const Karsilastirma c = karsilastir(hukumlu(T(1980, 1, 1), T(2024, 1, 1)), dosyalar, &k);
+    const Karsilastirma c = karsilastir(hukumlu(T(1980, 1, 1), T(2024, 1, 1)), dosyalar, k);
     ASSERT_EQ(c.sonuclar.size(), 4u);
     EXPECT_EQ(c.sonuclar[0].first, "tefrik");
     EXPECT_EQ(c.sonuclar[3].first, "oran_grubu");
@@ -121,7 +121,7 @@ TEST(Hesapla, DortYontem) {
 TEST(Karsilastir, EsitliktelisteSirasi) {
     // 2 years at 1/2 from 2021: every method gives 365 KS days and the same dates.
     const KuralSeti k = kurallar();
-    const Karsilastirma c = karsilastir(hukumlu(T(1980, 1, 1), T(2021, 1, 1)), {dosya("142", T(2020, 5, 1), 2)}, &k);
+    const Karsilastirma c = karsilastir(hukumlu(T(1980, 1, 1), T(2021, 1, 1)), {dosya("142", T(2020, 5, 1), 2)}, k);
     for (const auto& [ad, s] : c.sonuclar) EXPECT_EQ(s.kosullu_salivere, T(2022, 1, 1)) << ad;
     EXPECT_EQ(c.lehe_yontem, "tefrik");
 }
@@ -129,8 +129,8 @@ TEST(Karsilastir, EsitliktelisteSirasi) {
 TEST(Hesapla, ArtikYilTakvimGunu) {
     const KuralSeti k = kurallar();
     // 1 year from 01.01.2024 counts 366 days, from 01.01.2023 365 days.
-    EXPECT_EQ(hesapla(hukumlu(T(1980, 1, 1), T(2024, 1, 1)), {dosya("142", T(2023, 1, 1), 1)}, "artik_yil", &k).toplam_ceza_gun, 366);
-    EXPECT_EQ(hesapla(hukumlu(T(1980, 1, 1), T(2023, 1, 1)), {dosya("142", T(2022, 1, 1), 1)}, "artik_yil", &k).toplam_ceza_gun, 365);
+    EXPECT_EQ(hesapla(hukumlu(T(1980, 1, 1), T(2024, 1, 1)), {dosya("142", T(2023, 1, 1), 1)}, "artik_yil", k).toplam_ceza_gun, 366);
+    EXPECT_EQ(hesapla(hukumlu(T(1980, 1, 1), T(2023, 1, 1)), {dosya("142", T(2022, 1, 1), 1)}, "artik_yil", k).toplam_ceza_gun, 365);
 }
 
 // The same input in the three countdown modes.
@@ -154,13 +154,13 @@ TEST(Hesapla, UcGeriSayimModu) {
         {T(2020, 3, 1), 10, "takvim", T(2025, 2, 28), T(2024, 2, 28), T(2020, 3, 1), "takvim yılı"},
     };
     for (const auto& d : durumlar) {
-        const Sonuc s = hesapla(hukumlu(T(1970, 1, 1), d.baslangic), {dosya("142", T(2009, 6, 1), d.yil)}, "tefrik", &k, d.mod);
+        const Sonuc s = hesapla(hukumlu(T(1970, 1, 1), d.baslangic), {dosya("142", T(2009, 6, 1), d.yil)}, "tefrik", k, d.mod);
         EXPECT_EQ(s.kosullu_salivere, d.ks) << d.mod;
         EXPECT_EQ(s.denetimli_serbestlik, d.ds) << d.mod << " " << tr(s.denetimli_serbestlik);
         EXPECT_EQ(s.acik_tarihi, d.acik) << d.mod << " " << tr(s.acik_tarihi);
         EXPECT_EQ(s.geri_sayim, d.geri_sayim) << d.mod;
     }
-    const Sonuc gun = hesapla(hukumlu(T(1970, 1, 1), T(2010, 1, 1)), {dosya("142", T(2009, 6, 1), 40)}, "tefrik", &k, "gun");
+    const Sonuc gun = hesapla(hukumlu(T(1970, 1, 1), T(2010, 1, 1)), {dosya("142", T(2009, 6, 1), 40)}, "tefrik", k, "gun");
     EXPECT_TRUE(var(gun.gerekce, "DS: KS'den 1 yıl önce (365 gün × yıl) | Açık: KS'den 7 yıl önce (365 gün × yıl)"))
         << hepsi(gun.gerekce);
 }
@@ -169,18 +169,18 @@ TEST(Hesapla, CocukBayragiSucTarihindekiYasa) {
     const KuralSeti k = kurallar();
     const Hukumlu h = hukumlu(T(2006, 5, 10), T(2024, 6, 1));
     // The day before the 18th birthday: child (1/2); on the birthday: adult (3/4).
-    const Sonuc cocuk = hesapla(h, {dosya("188", T(2024, 5, 9), 1)}, "tefrik", &k);
+    const Sonuc cocuk = hesapla(h, {dosya("188", T(2024, 5, 9), 1)}, "tefrik", k);
     EXPECT_TRUE(cocuk.dosyalar[0].cocuk);
     EXPECT_EQ(cocuk.dosyalar[0].oran, Oran(1, 2));
     EXPECT_EQ(cocuk.kosullu_salivere, T(2024, 11, 30));
     EXPECT_TRUE(iceren(cocuk.gerekce, "| suç 09.05.2024 | ÇOCUK | oran: Ağır suçlar → 1/2")) << hepsi(cocuk.gerekce);
-    const Sonuc yetiskin = hesapla(h, {dosya("188", T(2024, 5, 10), 1)}, "tefrik", &k);
+    const Sonuc yetiskin = hesapla(h, {dosya("188", T(2024, 5, 10), 1)}, "tefrik", k);
     EXPECT_FALSE(yetiskin.dosyalar[0].cocuk);
     EXPECT_EQ(yetiskin.dosyalar[0].oran, Oran(3, 4));
     EXPECT_EQ(yetiskin.kosullu_salivere, T(2025, 3, 1));
     // No child rate for "kasten" in the fixture.
     try {
-        hesapla(h, {dosya("81", T(2024, 5, 9), 1)}, "tefrik", &k);
+        hesapla(h, {dosya("81", T(2024, 5, 9), 1)}, "tefrik", k);
         ADD_FAILURE() << "hata bekleniyordu";
     } catch (const DegerHatasi& e) {
         EXPECT_STREQ(e.what(), "Kasten öldürme için çocuk oranı tanımlı değil.");
@@ -192,7 +192,7 @@ TEST(Hesapla, MahsupVeCocukMahsupEki) {
     Hukumlu h = hukumlu(T(1990, 1, 1), T(2024, 1, 1));
     h.mahsup_gun = 100;
     h.cocuk_mahsup_eki = 30;
-    const Sonuc s = hesapla(h, {dosya("142", T(2023, 5, 1), 2)}, "tefrik", &k);
+    const Sonuc s = hesapla(h, {dosya("142", T(2023, 5, 1), 2)}, "tefrik", k);
     EXPECT_EQ(s.kosullu_salivere, T(2024, 9, 22));  // + 365 − 100
     EXPECT_EQ(s.hakederek, T(2025, 10, 22));        // + 730 − 100 + 30
     EXPECT_TRUE(var(s.gerekce, "Toplam ceza 730 gün, KS 365 gün, mahsup 100 gün")) << hepsi(s.gerekce);
@@ -207,7 +207,7 @@ TEST(Hesapla, MahsupKsSuresindenBuyukseDsVeAcikYok) {
     const KuralSeti k = kurallar();
     Hukumlu h = hukumlu(T(1990, 1, 1), T(2024, 1, 1));
     h.mahsup_gun = 400;
-    const Sonuc s = hesapla(h, {dosya("142", T(2023, 5, 1), 2)}, "tefrik", &k);
+    const Sonuc s = hesapla(h, {dosya("142", T(2023, 5, 1), 2)}, "tefrik", k);
     EXPECT_EQ(s.kosullu_salivere, T(2023, 11, 27));
     EXPECT_EQ(s.hakederek, T(2024, 11, 26));
     EXPECT_FALSE(s.denetimli_serbestlik.has_value());
@@ -223,7 +223,7 @@ TEST(Hesapla, AcikHakkiBirDosyadaYoksaHicbirindeYok) {
     const KuralSeti k = kurallar();
     Dosya teror = dosya("7", T(2020, 1, 1), 2);
     teror.kanun = "TMK";
-    const Sonuc s = hesapla(hukumlu(T(1980, 1, 1), T(2024, 1, 1)), {dosya("142", T(2020, 1, 1), 2), teror}, "tefrik", &k);
+    const Sonuc s = hesapla(hukumlu(T(1980, 1, 1), T(2024, 1, 1)), {dosya("142", T(2020, 1, 1), 2), teror}, "tefrik", k);
     EXPECT_EQ(s.dosyalar[1].suc_turu, "teror");
     EXPECT_EQ(s.dosyalar[1].kanun, "3713");
     EXPECT_FALSE(s.acik_tarihi.has_value());
@@ -245,23 +245,23 @@ TEST(Hesapla, GirisDenetimleri) {
         }
         return "hata yok";
     };
-    EXPECT_EQ(mesaj([&] { hesapla(h, {d}, "yillik", &k); }),
+    EXPECT_EQ(mesaj([&] { hesapla(h, {d}, "yillik", k); }),
               "DegerHatasi: Yöntem şunlardan biri olmalı: ('tefrik', 'toplam', 'artik_yil', 'oran_grubu')");
-    EXPECT_EQ(mesaj([&] { hesapla(h, {d}, "tefrik", &k, "ay"); }),
+    EXPECT_EQ(mesaj([&] { hesapla(h, {d}, "tefrik", k, "ay"); }),
               "DegerHatasi: Geri sayım şunlardan biri olmalı: ('lehe', 'gun', 'takvim')");
-    EXPECT_EQ(mesaj([&] { hesapla(h, {}, "tefrik", &k); }), "DegerHatasi: En az bir dosya girilmeli.");
-    EXPECT_EQ(mesaj([&] { karsilastir(h, {}, &k); }), "DegerHatasi: En az bir dosya girilmeli.");
-    EXPECT_EQ(mesaj([&] { hesapla(hukumlu(Tarih{}, T(2024, 1, 1)), {d}, "tefrik", &k); }),
+    EXPECT_EQ(mesaj([&] { hesapla(h, {}, "tefrik", k); }), "DegerHatasi: En az bir dosya girilmeli.");
+    EXPECT_EQ(mesaj([&] { karsilastir(h, {}, k); }), "DegerHatasi: En az bir dosya girilmeli.");
+    EXPECT_EQ(mesaj([&] { hesapla(hukumlu(Tarih{}, T(2024, 1, 1)), {d}, "tefrik", k); }),
               "EksikBilgi: Hükümlünün doğum tarihi girilmeli.");
     Dosya eksi = d;
     eksi.yil = -2;
-    EXPECT_EQ(mesaj([&] { hesapla(h, {eksi}, "tefrik", &k); }),
+    EXPECT_EQ(mesaj([&] { hesapla(h, {eksi}, "tefrik", k); }),
               "DegerHatasi: TCK 142: ceza süresi geçersiz (-2 yıl 0 ay 0 gün).");
     Hukumlu eksi_mahsup = h;
     eksi_mahsup.mahsup_gun = -1;
-    EXPECT_EQ(mesaj([&] { hesapla(eksi_mahsup, {d}, "tefrik", &k); }), "DegerHatasi: Mahsup 0 ile 1000000 gün arasında olmalı.");
+    EXPECT_EQ(mesaj([&] { hesapla(eksi_mahsup, {d}, "tefrik", k); }), "DegerHatasi: Mahsup 0 ile 1000000 gün arasında olmalı.");
     // A paragraph the mapping needs is asked for.
-    EXPECT_EQ(mesaj([&] { hesapla(h, {dosya("86", T(2023, 5, 1), 2)}, "tefrik", &k); }),
+    EXPECT_EQ(mesaj([&] { hesapla(h, {dosya("86", T(2023, 5, 1), 2)}, "tefrik", k); }),
               "EksikBilgi: TCK 86. madde için FIKRA girilmeli (oran fıkraya göre değişiyor).");
 }
 
@@ -271,12 +271,12 @@ TEST(Hesapla, GirdiDegismezVeParalelCalisir) {
     Dosya cek = dosya("5", T(2023, 1, 1), 1);
     cek.kanun = "5941";
     const std::vector<Dosya> dosyalar = {cek, dosya("188", T(2023, 1, 1), 3)};
-    const Sonuc tek = hesapla(h, dosyalar, "tefrik", &k);
+    const Sonuc tek = hesapla(h, dosyalar, "tefrik", k);
     EXPECT_FALSE(dosyalar[0].para_cezasindan_cevrilen) << "the converted mark lives on a copy";
     std::vector<Sonuc> sonuclar(4);
     std::vector<std::thread> is;
     for (std::size_t i = 0; i < sonuclar.size(); ++i)
-        is.emplace_back([&, i] { sonuclar[i] = hesapla(h, dosyalar, "tefrik", &k); });
+        is.emplace_back([&, i] { sonuclar[i] = hesapla(h, dosyalar, "tefrik", k); });
     for (auto& t : is) t.join();
     for (const auto& s : sonuclar) {
         EXPECT_EQ(s.kosullu_salivere, tek.kosullu_salivere);

@@ -16,6 +16,7 @@
 #include "ortak/json.hpp"
 #include "ortak/oran.hpp"
 #include "ortak/tarih.hpp"
+#include "application/kural/kural_dosya.hpp"
 
 namespace kovelti {
 namespace {
