@@ -1,5 +1,6 @@
 // Turns one uploaded file (PDF, UDF, DOCX, image, TXT) into its candidate readings;
 // scanned pages go through Tesseract with the preparation settings below.
+// Reading only: it does not parse a müddetname or judge what it read.
 #pragma once
 #include <array>
 #include <filesystem>

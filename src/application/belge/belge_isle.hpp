@@ -1,5 +1,6 @@
 // From a document to its check: the best reading of a file, the refusal of what is
 // not a müddetname, the conversion into calculation input, and the check itself.
+// Never fails on a bad document (findings instead); takes the rule set and today from its caller.
 #pragma once
 #include <filesystem>
 #include <map>

@@ -1,5 +1,6 @@
 // The rate table: for a sample article of every crime type, the KS rates at
 // 0, 1 and 2 recidivisms, DS and open years, computed by the engine itself.
+// Tables are derived from the rule set, never written by hand; no file is read here.
 #pragma once
 #include <array>
 #include <optional>

@@ -1,5 +1,6 @@
 // The process entry: command line, self-check or ordinary start, and the
 // failure screens that keep a packaged start-up failure readable.
+// Only the edge: what the program computes lives in the layers below.
 #pragma once
 #include <filesystem>
 #include <functional>

@@ -1,5 +1,6 @@
 // Subcommands of the `kovelti-belge` program, one function (and file) each;
 // each takes the arguments after its name and returns the exit status.
+// Thin edges: they load the rule set and read the clock once, then call the application.
 #pragma once
 #include <string>
 #include <vector>

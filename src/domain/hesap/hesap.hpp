@@ -1,5 +1,6 @@
 // The calculation engine: KS, DS, open-institution and full-term dates of one
 // convict under a rule set, for any counting method and countdown mode.
+// Pure: no file, no clock, no document; every rate and limit comes from the rule set it is given.
 #pragma once
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 // The validated, immutable rule set: the sections the calculation reads often
 // are typed here at load; rarely read sections stay as ordered JSON.
+// The rule subsystem validates and queries; it reads no file (see application/kural) and no clock.
 #pragma once
 #include <map>
 #include <memory>

@@ -1,5 +1,6 @@
 // The parsed müddetname: its records (rows, credit lines, the document), the
 // normalised text every document pattern runs on, and sentence numbers.
+// Parsing only: reads text lines handed to it, never a file, and computes no date.
 #pragma once
 #include <map>
 #include <optional>

@@ -1,5 +1,6 @@
 // Protected data files (".ndat", program key from anahtar.ndk) and protected
 // personal-record lines; every knowledge file is read here, plain file first.
+// Knows no file's meaning: it hands back bytes, text or JSON and leaves their use to the caller.
 #pragma once
 #include <array>
 #include <cstdint>

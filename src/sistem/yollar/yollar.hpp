@@ -1,5 +1,6 @@
 // Folder roots of the process: the read-only resource root and the writable
 // data root, decided once at start-up, and how the data root is found.
+// Services every layer may use; knows nothing of sentences, documents or the conversation.
 #pragma once
 #include <filesystem>
 #include <optional>
