@@ -19,12 +19,24 @@ constexpr std::string_view GECICI5_GERI_ALINAN =
     "Geçici 5: {} (suç {}) — KS geri alınamaz; bu dosya açık engelinde (Açık Yön. 5, 8/2-a) 'KS geri alınan' sayılmadı";
 constexpr std::string_view GECICI5_GEREKCESI =
     "Geçici 5: {} (suç {}, 07.11.1982 öncesi) — KS'ye çıkarsa deneme süresindeki yeni suç nedeniyle KS geri alınamaz";
-constexpr std::string_view YG_GEREKCESI = "Açık Yön. 6/1-c: yüksek güvenlikli kurumda 1/3 ve KS'ye 3 yıl şartı → açık {}";
+constexpr std::string_view YG_GEREKCESI = "Açık Yön. 6/1-c: yüksek güvenlikli kurumda 1/3 ve KS'ye {} yıl şartı → açık {}";
 constexpr std::string_view DOGRUDAN_GEREKCESI =
     "Açık Yön. 5: cezası DOĞRUDAN AÇIK kurumda infaz edilir → açık tarihi = giriş tarihi ({}); kapalıdaysa en kısa "
     "sürede açığa nakledilmeli (9/4)";
 constexpr std::string_view GECICI1_GEREKCESI = "Açık Yön. Geçici 1: ilk gözlem (3 gün) sonrası açık → {}";
 constexpr std::string_view AYRILAMAZ_UYARISI = "Açığa ayrılamaz: ";
+constexpr std::string_view DOGRUDAN_VAR = "Doğrudan açık kurumda infaz edilir: kasıtlı toplam {} gün (≤ {} yıl)";
+constexpr std::string_view DOGRUDAN_TAKSIRLI = ", taksirli toplam {} gün (≤ {} yıl)";
+constexpr std::string_view DOGRUDAN_YOK = "Doğrudan açık şartı yok (kasıtlı toplam {} gün > {} yıl";
+constexpr std::string_view DOGRUDAN_YOK_TAKSIRLI = " veya taksirli {} gün > {} yıl";
+constexpr std::string_view KAPALI_ALTI = "{} yıldan az → 1 ay";
+constexpr std::string_view KAPALI_USTU = "{} yıl ve üzeri → onda biri";
+constexpr std::string_view YG_SATIRI =
+    "Yüksek güvenlikli: toplam cezanın 1/3'ü YG'de ({}) ve KS'ye ≤ {} yıl ({}) → açık en erken {}";
+constexpr std::string_view HAKIM_ONAYI_TOPLAM = "toplam ceza {} yıl ve üzeri";
+constexpr std::string_view GECICI1_SATIRI =
+    "1/7/2016'ya kadar işlenen suç, {} yıldan az hapis, Geçici 6 istisnası yok → en geç 3 gün içindeki ilk gözlemde "
+    "iyi hâlliyse açığa ayrılabilir ({})";
 
 bool tck_mi(const Dosya& d) { return d.kanun.empty() || d.kanun == "TCK" || d.kanun == "5237"; }
 
@@ -76,8 +88,7 @@ void dosyayi_grupla(AcikGruplar& g, const Baglam& b, const Sonuc& s, std::size_t
     if (d.muebbet && *d.muebbet == "agir") g.agir.push_back(&d);
     if (d.tazyik_hapsi == "diger") g.diger_tazyik.push_back(&d);
     if (r.cocuk) g.cocuk.push_back(&d);
-    static const std::vector<std::string> KATALOG{"81", "82", "83", "102", "103", "104", "105", "188"};
-    if (org || (tck && icinde(KATALOG, madde))) g.katalog.push_back(&d);
+    if (org || (tck && icinde(b.hk.acik_sinirlari.hakim_onayi_maddeler, madde))) g.katalog.push_back(&d);
 }
 
 AcikGruplar gruplari_topla(Baglam& b, const Sonuc& s) {
@@ -95,8 +106,9 @@ AcikGruplar gruplari_topla(Baglam& b, const Sonuc& s) {
 // 2. Article 5: direct open execution. Returns whether it holds.
 bool madde_5(const Baglam& b, Sonuc& s, const AcikGruplar& g, bool muebbet) {
     const std::int64_t yg = b.k.yil_gun;
+    const int kasit_yil = b.hk.acik_sinirlari.dogrudan_kasitli_yil, taksir_yil = b.hk.acik_sinirlari.dogrudan_taksirli_yil;
     const bool dogrudan = g.orgutlu.empty() && g.cinsel.empty() && g.ikinci.empty() && g.geri_alinan.empty() &&
-                          !muebbet && g.diger_tazyik.empty() && g.kasit <= 3 * yg && g.taksir <= 5 * yg;
+                          !muebbet && g.diger_tazyik.empty() && g.kasit <= kasit_yil * yg && g.taksir <= taksir_yil * yg;
     if (!g.orgutlu.empty() || !g.cinsel.empty() || !g.ikinci.empty() || !g.geri_alinan.empty()) {
         const auto& [neden, grup] = !g.orgutlu.empty()  ? std::pair{"terör/örgüt", &g.orgutlu}
                                     : !g.cinsel.empty() ? std::pair{"cinsel dokunulmazlık", &g.cinsel}
@@ -104,13 +116,13 @@ bool madde_5(const Baglam& b, Sonuc& s, const AcikGruplar& g, bool muebbet) {
                                                         : std::pair{"KS geri alınan (aynen infaz)", &g.geri_alinan};
         satir_ekle(s, "5", "–", std::string("Doğrudan açık yok: ") + neden + " (" + etiketler(*grup) + ")");
     } else if (dogrudan) {
-        std::string t = "Doğrudan açık kurumda infaz edilir: kasıtlı toplam " + sayi(g.kasit) + " gün (≤ 3 yıl)";
-        if (g.taksir != 0) t += ", taksirli toplam " + sayi(g.taksir) + " gün (≤ 5 yıl)";
+        std::string t = bicimle(DOGRUDAN_VAR, {sayi(g.kasit), sayi(kasit_yil)});
+        if (g.taksir != 0) t += bicimle(DOGRUDAN_TAKSIRLI, {sayi(g.taksir), sayi(taksir_yil)});
         if (g.cevrilen) t += ", adli para cezasından çevrilen";
         satir_ekle(s, "5", "✓", t);
     } else {
-        std::string t = "Doğrudan açık şartı yok (kasıtlı toplam " + sayi(g.kasit) + " gün > 3 yıl";
-        if (g.taksir > 5 * yg) t += " veya taksirli " + sayi(g.taksir) + " gün > 5 yıl";
+        std::string t = bicimle(DOGRUDAN_YOK, {sayi(g.kasit), sayi(kasit_yil)});
+        if (g.taksir > taksir_yil * yg) t += bicimle(DOGRUDAN_YOK_TAKSIRLI, {sayi(g.taksir), sayi(taksir_yil)});
         satir_ekle(s, "5", "–", t + ")");
     }
     return dogrudan;
@@ -122,9 +134,10 @@ void madde_6_1(const Baglam& b, Sonuc& s, bool muebbet) {
     if (muebbet) {
         satir_ekle(s, "6/1-b", s.acik_tarihi ? "✓" : "–", "Müebbet: KS'ye 5 yıl veya daha az kala");
     } else if (s.acik_yil) {
+        const int esik = b.hk.acik_sinirlari.kapali_esik_yil;
         satir_ekle(s, "6/1-a", "✓",
                    "KS'ye " + sayi(*s.acik_yil) + " yıl (veya daha az) kala; toplam ceza " +
-                       (toplam < 10 * b.k.yil_gun ? "10 yıldan az → 1 ay" : "10 yıl ve üzeri → onda biri") +
+                       bicimle(toplam < esik * b.k.yil_gun ? KAPALI_ALTI : KAPALI_USTU, {sayi(esik)}) +
                        " kurumda; iyi hâl şartı (İGK)");
     }
 }
@@ -136,15 +149,14 @@ void yuksek_guvenlik(Baglam& b, Sonuc& s) {
                    "Yüksek güvenlikli kurumda değil (veya giriş tarihi girilmedi: 'yüksek güvenlikliye giriş GG.AA.YYYY')");
         return;
     }
+    const int kala_yil = b.hk.acik_sinirlari.yg_ks_kala_yil;
     const Tarih gerekli = gun_ekle(*b.h.yg_giris, (s.toplam_ceza_gun + 2) / 3);
-    const Tarih uc_yil = gun_ekle(s.kosullu_salivere, -3 * b.k.yil_gun);
-    const Tarih en_erken = std::max({*s.acik_tarihi, gerekli, uc_yil});
-    satir_ekle(s, "6/1-c", "✓",
-               "Yüksek güvenlikli: toplam cezanın 1/3'ü YG'de (" + tr(gerekli) + ") ve KS'ye ≤ 3 yıl (" + tr(uc_yil) +
-                   ") → açık en erken " + tr(en_erken));
+    const Tarih kala = gun_ekle(s.kosullu_salivere, -kala_yil * b.k.yil_gun);
+    const Tarih en_erken = std::max({*s.acik_tarihi, gerekli, kala});
+    satir_ekle(s, "6/1-c", "✓", bicimle(YG_SATIRI, {tr(gerekli), sayi(kala_yil), tr(kala), tr(en_erken)}));
     if (en_erken > *s.acik_tarihi) {
         s.acik_tarihi = en_erken;
-        b.gerekce_ekle(bicimle(YG_GEREKCESI, {tr(en_erken)}));
+        b.gerekce_ekle(bicimle(YG_GEREKCESI, {sayi(kala_yil), tr(en_erken)}));
     }
 }
 
@@ -161,9 +173,10 @@ void sabit_6_satirlari(Sonuc& s) {
 // 6.–7. The judge's approval (Law 14/4) and the child education house (article 7).
 void hakim_onayi_ve_cocuk(const Baglam& b, Sonuc& s, const AcikGruplar& g) {
     const std::int64_t toplam = s.toplam_ceza_gun;
-    if (toplam >= 10 * b.k.yil_gun || !g.katalog.empty()) {
-        const std::string neden = toplam >= 10 * b.k.yil_gun
-                                      ? std::string("toplam ceza 10 yıl ve üzeri")
+    const int onay_yil = b.hk.acik_sinirlari.hakim_onayi_yil;
+    if (toplam >= onay_yil * b.k.yil_gun || !g.katalog.empty()) {
+        const std::string neden = toplam >= onay_yil * b.k.yil_gun
+                                      ? bicimle(HAKIM_ONAYI_TOPLAM, {sayi(onay_yil)})
                                       : "terör/örgüt, kasten öldürme, cinsel veya uyuşturucu ticareti suçu (" +
                                             etiketler(g.katalog) + ")";
         satir_ekle(s, "Kanun 14/4", "!",
@@ -224,7 +237,7 @@ bool gecici_1_uygun(const Baglam& b, const Sonuc& s, bool muebbet) {
     const EkHak* gm6 = nullptr;
     for (const auto& h : b.k.ek_haklar)
         if (h.kod == "GM6") gm6 = &h;
-    bool uygun = s.toplam_ceza_gun < 5 * b.k.yil_gun && !muebbet;
+    bool uygun = s.toplam_ceza_gun < b.hk.acik_sinirlari.gecici_1_yil * b.k.yil_gun && !muebbet;
     for (std::size_t i = 0; i < b.dosyalar.size() && uygun; ++i) {
         const Dosya& d = b.dosyalar[i];
         uygun = d.suc_tarihi <= GECICI1_SINIR;
@@ -249,9 +262,7 @@ void dogrudan_veya_gecici_1(Baglam& b, Sonuc& s, bool dogrudan, bool muebbet) {
     }
     if (!gecici_1_uygun(b, s, muebbet)) return;
     const Tarih t = gun_ekle(giris, 3);
-    satir_ekle(s, "Geçici 1", "✓",
-               "1/7/2016'ya kadar işlenen suç, 5 yıldan az hapis, Geçici 6 istisnası yok → en geç 3 gün içindeki ilk "
-               "gözlemde iyi hâlliyse açığa ayrılabilir (" + tr(t) + ")");
+    satir_ekle(s, "Geçici 1", "✓", bicimle(GECICI1_SATIRI, {sayi(b.hk.acik_sinirlari.gecici_1_yil), tr(t)}));
     if (t < *s.acik_tarihi) {
         s.acik_tarihi = t;
         b.gerekce_ekle(bicimle(GECICI1_GEREKCESI, {tr(t)}));
