@@ -11,10 +11,6 @@
 namespace kovelti {
 namespace {
 
-constexpr std::string_view GECICI5_UYARISI =
-    "GEÇİCİ 5: {} suçu {} (07.11.1982 öncesi). 5275 Geçici 5'e göre bu cezada koşullu salıverildikten sonra deneme "
-    "süresinde işlenen yeni suç nedeniyle KS kararı GERİ ALINMAZ. Belgede geri alma/bakiye (aynen infaz) görünüyor — "
-    "hukuka aykırı olabilir; infaz hâkimliğine itiraz/düzeltme için bilgi verin.";
 constexpr std::string_view GECICI5_GERI_ALINAN =
     "Geçici 5: {} (suç {}) — KS geri alınamaz; bu dosya açık engelinde (Açık Yön. 5, 8/2-a) 'KS geri alınan' sayılmadı";
 constexpr std::string_view GECICI5_GEREKCESI =

@@ -438,7 +438,7 @@ DosyaKurali dosya_kurali(Baglam& b, std::size_t i) {
 
     for (const auto& hak : k.ek_haklar) r.ek_haklar.push_back(ek_hak_degerlendir(b, hak, d, r.tur, r.kanun_kodu));
     b.gerekce_ekle(bicimle(DOSYA_GEREKCESI, {ad, d.madde_metni(), tr(d.suc_tarihi),
-                                             r.cocuk ? "ÇOCUK" : "YETİŞKİN", aciklama}));
+                                             r.cocuk ? YAS_COCUK : YAS_YETISKIN, aciklama}));
     return r;
 }
 

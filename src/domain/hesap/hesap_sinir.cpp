@@ -31,22 +31,22 @@ constexpr std::string_view USUL_A_SONU = " = {} gün; {} yıl ({} gün) sınır�
 constexpr std::string_view BIH_ALTERNATIF = "Bihakkın (alternatif uygulama): {} yıllık 108/1-c tavanında {} × 3/2";
 constexpr std::string_view BIH_TAVAN =
     "Bihakkın: KS {} yıllık 108/1-c tavanında; 15.04.2020 sonrası suç → 107/6 (7242) denetim = yatacağı süre kadar → "
-    "{} × 2 (hak ederek tarihini geçemez) [108/1-c tavanı: iki uygulama var]";
+    "{} × 2 (hak ederek tarihini geçemez)";
 constexpr std::string_view BIH_USUL_C =
     "Bihakkın (Usul C — tam fark usulü, 107/6 metni, ana hesap): bihakkın = KS + denetim süresi; denetim {} → KS {} "
-    "gün (28 yıl + {} gün fark) × {} = {} gün [28 yıl + fark: üç usul var]";
+    "gün (28 yıl + {} gün fark) × {} = {} gün";
 constexpr std::string_view BIH_USUL_A =
     "Bihakkın (Usul A — farksız tavan usulü): 28 yıl tavanı × {} = {} gün; {} gün tekerrür farkı bihakkına "
-    "EKLENMEDİ [28 yıl + fark: üç usul var]";
+    "EKLENMEDİ";
 constexpr std::string_view BIH_USUL_B =
     "Bihakkın (Usul B — kısmi fark usulü): KS 28 yıl tavanı + {} gün tekerrür farkı → tavan {} × {} + fark × {} = {} "
-    "gün [28 yıl + fark: üç usul var]";
+    "gün";
 constexpr std::string_view BIH_BARAJ =
     "Bihakkın (ikinci uygulama — 42 yıl barajı): KS {} yıllık suni tavana kilitli → mülga 647 ve yerleşik içtihat: "
-    "28 + 14 = 42 yıl [28 yıl tavanı: iki uygulama var]";
+    "28 + 14 = 42 yıl";
 constexpr std::string_view BIH_ANA =
     "Bihakkın (ana hesap — 107/6 metni): KS {} yıllık tavana kilitli; 15.04.2020 sonrası suç → denetim KS kadar → "
-    "28 × 2 = 56 yıl [28 yıl tavanı: iki uygulama var]";
+    "28 × 2 = 56 yıl";
 constexpr std::string_view BIH_SINIR_GEREKCESI = "Bihakkın tahliye: toplam ceza {} gün, KS süresinin {} = {} gün ile sınırlandı";
 constexpr std::string_view BIH_SINIR_UYARISI = "Bihakkın tahliye {} gün ile sınırlandı: KS süresi × {}";
 
@@ -74,6 +74,8 @@ std::int64_t yukari_yuvarla(const Oran& o) {
 }
 
 }  // namespace
+
+std::string isaret_eki(std::string_view isaret) { return " [" + std::string(isaret) + "]"; }
 
 std::int64_t cevrilen_siniri(Baglam& b, std::size_t i, std::int64_t gun) {
     if (!b.dosyalar[i].para_cezasindan_cevrilen) return gun;
@@ -161,19 +163,19 @@ void usul_a_tavani(Baglam& b, UstSinir& t) {
     t.S = std::min(t.S, t.G + f);
     b.gerekce_ekle(bicimle(USUL_A, {sayi(t.genel), sayi(t.G)}) + bicimle(TEKERRUR_FARKI, {sayi(f)}) +
                    bicimle(USUL_A_SONU, {sayi(t.G + f), sayi(t.sinir_yil), sayi(t.L), sayi(t.S)}) +
-                   std::string(MUKERRIR_TAVANI_NOTU));
+                   isaret_eki(MUKERRIR_TAVANI_ISARETI));
 }
 
 // The recidivist cap above the general limit, by the chosen method.
 void mukerrir_tavani(Baglam& b, UstSinir& t, std::int64_t ks_gun) {
     if (!(t.mukerrir && !t.orgut && ks_gun > t.G && t.sinir_yil > t.genel)) return;
     if (t.usul == "duz32") {
-        b.gerekce_ekle(bicimle(USUL_B, {sayi(t.sinir_yil), sayi(t.sinir_yil), sayi(t.S)}) + std::string(MUKERRIR_TAVANI_NOTU));
+        b.gerekce_ekle(bicimle(USUL_B, {sayi(t.sinir_yil), sayi(t.sinir_yil), sayi(t.S)}) + isaret_eki(MUKERRIR_TAVANI_ISARETI));
     } else if (t.usul == "fark34") {
         const std::int64_t f = asagi_yuvarla(b.fark_ikinci);
         t.S = std::min(t.S, t.G + f);
         b.gerekce_ekle(bicimle(USUL_C, {sayi(f), sayi(t.G), sayi(f), sayi(t.G + f), sayi(t.sinir_yil), sayi(t.S)}) +
-                       std::string(MUKERRIR_TAVANI_NOTU));
+                       isaret_eki(MUKERRIR_TAVANI_ISARETI));
     } else {
         usul_a_tavani(b, t);
     }
@@ -196,7 +198,7 @@ BihakkinKati bihakkin_kati(Baglam& b, const UstSinir& t, std::int64_t ks_gun) {
             yeni = false;
             b.gerekce_ekle(bicimle(BIH_ALTERNATIF, {sayi(t.sinir_yil), sayi(t.sinir_yil)}));
         } else {
-            b.gerekce_ekle(bicimle(BIH_TAVAN, {sayi(t.sinir_yil), sayi(t.sinir_yil)}));
+            b.gerekce_ekle(bicimle(BIH_TAVAN, {sayi(t.sinir_yil), sayi(t.sinir_yil)}) + isaret_eki(TAVAN_108_ISARETI));
         }
     }
     return {yeni ? Oran(2) : Oran(3, 2), yeni, tavanda};
@@ -210,13 +212,15 @@ std::int64_t farkli_bihakkin(Baglam& b, const UstSinir& t, std::int64_t ks_gun, 
     if (usul28 == "kanun107_6") {
         C = asagi_yuvarla(oran_carp(Oran(ks_gun), kat));
         b.gerekce_ekle(bicimle(BIH_USUL_C, {bk.yeni ? "KS kadar (7242 sonrası)" : "KS’nin yarısı (7242 öncesi suç)",
-                                            sayi(ks_gun), sayi(t.d), oran_metni(kat), sayi(C)}));
+                                            sayi(ks_gun), sayi(t.d), oran_metni(kat), sayi(C)}) +
+                       isaret_eki(UC_USUL_ISARETI));
     } else if (usul28 == "duz42") {
         C = asagi_yuvarla(oran_carp(Oran(t.G), kat));
-        b.gerekce_ekle(bicimle(BIH_USUL_A, {oran_metni(kat), sayi(C), sayi(t.d)}));
+        b.gerekce_ekle(bicimle(BIH_USUL_A, {oran_metni(kat), sayi(C), sayi(t.d)}) + isaret_eki(UC_USUL_ISARETI));
     } else {
         C = yukari_yuvarla(oran_carp(Oran(t.G), kat) + oran_carp(Oran(t.d), kat - 1));
-        b.gerekce_ekle(bicimle(BIH_USUL_B, {sayi(t.d), sayi(t.G), oran_metni(kat), oran_metni(kat - 1), sayi(C)}));
+        b.gerekce_ekle(bicimle(BIH_USUL_B, {sayi(t.d), sayi(t.G), oran_metni(kat), oran_metni(kat - 1), sayi(C)}) +
+                       isaret_eki(UC_USUL_ISARETI));
     }
     return C;
 }
@@ -227,9 +231,9 @@ std::int64_t duz_bihakkin(Baglam& b, const UstSinir& t, std::int64_t ks_gun, Bih
         if (b.h.bihakkin_42_baraj) {
             bk.kat = Oran(3, 2);
             bk.yeni = false;
-            b.gerekce_ekle(bicimle(BIH_BARAJ, {sayi(t.genel)}));
+            b.gerekce_ekle(bicimle(BIH_BARAJ, {sayi(t.genel)}) + isaret_eki(BARAJ_28_ISARETI));
         } else {
-            b.gerekce_ekle(bicimle(BIH_ANA, {sayi(t.genel)}));
+            b.gerekce_ekle(bicimle(BIH_ANA, {sayi(t.genel)}) + isaret_eki(BARAJ_28_ISARETI));
         }
     }
     return asagi_yuvarla(oran_carp(Oran(std::min(ks_gun, t.S)), bk.kat));
