@@ -276,6 +276,8 @@ struct KurulDurumu {
     const char* kurul;
     const char* gerekce;
 };
+// ctest names a row by this rather than by its bytes.
+void PrintTo(const KurulDurumu& d, std::ostream* os) { *os << d.ad; }
 
 class KurulTablosu : public ::testing::TestWithParam<KurulDurumu> {};
 
