@@ -68,10 +68,6 @@ constexpr std::string_view ONDA_BIR_NOTU = "; {} gün {} yuvarlandı";
 using namespace std::chrono;
 constexpr Tarih YENI_SUC_SINIRI{year{2020}, month{4}, day{15}};
 
-std::int64_t yukari_yuvarla(const Oran& o) {
-    const std::int64_t a = asagi_yuvarla(o);
-    return Oran(a) == o ? a : a + 1;
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "domain/hesap/hesap_baglam.hpp"
 #include "domain/hesap/hesap_bolum_oku.hpp"
 #include "domain/hesap/hesap_metin.hpp"
 #include "domain/kural/kural_yukle.hpp"
@@ -16,10 +17,6 @@ constexpr std::string_view BELGE_YOK = "Müddetnamede özel infaz usulü uygulan
 constexpr std::string_view KESINLESME_GEREKCESI =
     "{}: suç {} öncesi ama bu suç 7571 s.K. (11. Yargı Paketi) ile istisna tutuldu. Kesinleşme {} ve öncesiyse +3 yıl "
     "uygulanır, sonrasıysa uygulanmaz.";
-
-std::int64_t yukari(const Oran& o) { return o.numerator() / o.denominator() + (o.numerator() % o.denominator() > 0 ? 1 : 0); }
-
-bool icinde_(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
 // What the evaluation of each method needs: the section, the total and the 110/9 exclusions.
 struct OzelBaglam {
@@ -43,7 +40,7 @@ void haric_110_9(OzelBaglam& o, const std::vector<Dosya>& dosyalar, const std::v
         for (std::size_t i = 0; i < dosyalar.size(); ++i) {
             const Dosya& d = dosyalar[i];
             const std::string n = std::to_string(i + 1);
-            if (i < turler.size() && icinde_(h_turler, turler[i])) {
+            if (i < turler.size() && icinde(h_turler, turler[i])) {
                 o.haric.push_back(n + ". ilam (" + d.madde_metni() + ") terör/örgüt veya cinsel dokunulmazlık suçu");
                 yalniz_para = false;
             } else if (std::any_of(h_isaretler.begin(), h_isaretler.end(), [&](const std::string& x) { return d.isaretli(x); })) {
@@ -66,10 +63,10 @@ void hafta_sonu_gece(OzelInfazDegerlendirme& s, const OzelBaglam& o, const std::
     const std::string yer = "ozel_infaz.hafta_sonu_gece";
     auto taksirli = bolum::metinler(o.oi, "taksirli_maddeler", "ozel_infaz");
     const auto haric_m = bolum::metinler(*hs, "taksirle_haric_maddeler", yer);
-    taksirli.erase(std::remove_if(taksirli.begin(), taksirli.end(), [&](const std::string& m) { return icinde_(haric_m, m); }),
+    taksirli.erase(std::remove_if(taksirli.begin(), taksirli.end(), [&](const std::string& m) { return icinde(haric_m, m); }),
                    taksirli.end());
     const bool hepsi_taksirli = std::all_of(dosyalar.begin(), dosyalar.end(), [&](const Dosya& d) {
-        return (d.kanun.empty() || d.kanun == "TCK") && icinde_(taksirli, madde_temizle(d.madde).value_or(""));
+        return (d.kanun.empty() || d.kanun == "TCK") && icinde(taksirli, madde_temizle(d.madde).value_or(""));
     });
     const std::int64_t sinir = hepsi_taksirli ? bolum::tam(*hs, "taksirle_yil", yer, 5) : bolum::tam(*hs, "kasten_yil", yer, 3);
     const std::string tur = hepsi_taksirli ? "taksirli suçlar" : "kasten işlenen suç var";
@@ -156,7 +153,7 @@ void hastalik_ve_dogum(OzelInfazDegerlendirme& s, const OzelBaglam& o, const std
                        const std::vector<std::string>& ozel_durumlar) {
     if (const Json* ah = bolum::alan(o.oi, "agir_hasta")) {
         const std::string aciklama = bolum::metin(*ah, "aciklama", "ozel_infaz.agir_hasta");
-        const bool var = icinde_(ozel_durumlar, "agir_hasta");
+        const bool var = icinde(ozel_durumlar, "agir_hasta");
         s.usuller.push_back({"Konutta infaz (ağır hastalık/engellilik)", bolum::metin(*ah, "fikra", "ozel_infaz.agir_hasta"),
                              var ? "uygun" : "sartli",
                              (var ? std::string("Ağır hastalık özel durumu işaretli. ")
@@ -221,7 +218,7 @@ YuksekGuvenlik yuksek_guvenlik_degerlendir(const KuralSeti& k, std::int64_t topl
     s.aciklama = bolum::metin(yg, "aciklama", yer);
     s.baslangic = yg_giris.value_or(giris);
     s.baslangic_varsayildi = !yg_giris;
-    s.gerekli_gun = yukari(Oran(toplam_gun) * bolum::oran(yg, "sureli_oran", yer).value_or(Oran(1, 3)));
+    s.gerekli_gun = yukari_yuvarla(Oran(toplam_gun) * bolum::oran(yg, "sureli_oran", yer).value_or(Oran(1, 3)));
     s.tarih = gun_ekle(s.baslangic, std::max<std::int64_t>(0, s.gerekli_gun - yg_gecen_gun));
     std::string tarih_metni = tr(s.tarih);
     if (iyi_hal && *iyi_hal > s.tarih) tarih_metni += " (iyi hal şartı nedeniyle en erken " + tr(*iyi_hal) + ")";
@@ -232,7 +229,7 @@ YuksekGuvenlik yuksek_guvenlik_degerlendir(const KuralSeti& k, std::int64_t topl
     if (hakederek) {
         YuksekGuvenlik::Fikra3 f;
         f.kalan_gun = std::max<std::int64_t>(0, gun_farki(s.baslangic, *hakederek));
-        f.gerekli_gun = yukari(Oran(f.kalan_gun) * bolum::oran(yg, "fikra3_kalan_oran", yer).value_or(Oran(1, 3)));
+        f.gerekli_gun = yukari_yuvarla(Oran(f.kalan_gun) * bolum::oran(yg, "fikra3_kalan_oran", yer).value_or(Oran(1, 3)));
         f.tarih = gun_ekle(s.baslangic, f.gerekli_gun);
         s.satirlar.push_back("9/3 kapsamında (sonradan) gönderildiyse: gönderildiği tarihte (" + tr(s.baslangic) +
                              ") geriye kalan ceza " + sayi(f.kalan_gun) + " gün × 1/3 = " + sayi(f.gerekli_gun) +

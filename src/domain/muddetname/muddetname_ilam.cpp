@@ -16,12 +16,6 @@ using namespace muddetname_ic;
 
 namespace {
 
-std::string kucuk_ascii(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return r;
-}
 
 std::string bosluksuz(std::string_view s) {
     std::string r;
