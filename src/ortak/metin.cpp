@@ -95,6 +95,13 @@ std::string utf8_yaz(std::u32string_view s) {
     return r;
 }
 
+std::string kucuk_ascii(std::string_view s) {
+    std::string r(s);
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return r;
+}
+
 std::string kirp(std::string_view s) {
     auto cp = kod_noktalari(s);
     std::size_t bas = 0, son = cp.size();

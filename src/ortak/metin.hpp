@@ -39,6 +39,8 @@ std::string kucuk_tr(std::string_view s);
 // Splits at a one-byte separator; empty pieces kept.
 std::vector<std::string> bol(std::string_view s, char ayrac);
 bool baslar(std::string_view s, std::string_view on);
+// A-Z to a-z; every other byte as it is (file extensions, OCR letters).
+std::string kucuk_ascii(std::string_view s);
 bool biter(std::string_view s, std::string_view son);
 // Every occurrence of `eski` replaced.
 std::string degistir(std::string_view s, std::string_view eski, std::string_view yeni);

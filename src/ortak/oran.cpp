@@ -79,6 +79,10 @@ std::string oran_yaz(const Oran& o) {
 
 std::int64_t asagi_yuvarla(const Oran& o) { return o.numerator() / o.denominator(); }
 
+std::int64_t yukari_yuvarla(const Oran& o) {
+    return o.numerator() / o.denominator() + (o.numerator() % o.denominator() > 0 ? 1 : 0);
+}
+
 Oran oran_carp(const Oran& a, const Oran& b) {
     // Cross-reduce first, as boost does, then check the products.
     std::int64_t g1 = std::gcd(a.numerator(), b.denominator());

@@ -20,6 +20,8 @@ std::string oran_yaz(const Oran& o);
 
 // Rounds toward zero (the calculation only rounds non-negative values).
 std::int64_t asagi_yuvarla(const Oran& o);
+// The ceiling: the next whole number unless the value is one.
+std::int64_t yukari_yuvarla(const Oran& o);
 
 // Checked product and sum; DegerHatasi on 64-bit overflow.
 Oran oran_carp(const Oran& a, const Oran& b);

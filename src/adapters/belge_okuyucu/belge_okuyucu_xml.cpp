@@ -9,12 +9,6 @@
 namespace kovelti {
 namespace {
 
-std::string kucuk_ascii(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return r;
-}
 
 std::string cok_buyuk_mesaji(const char* tur, const std::string& girdi) {
     return std::string(tur) + " dosyasının içindeki " + girdi + " çok büyük (en çok " +

@@ -173,7 +173,7 @@ std::pair<int, std::vector<std::string>> cocuk_ks_eki(const Muddetname& md, cons
                      "; seçili: " + bos_ise_tire(secili) + "):");
     for (const auto& s : cs.secenekler) {
         std::string satir = secili && *secili == s.no ? "► " : "  ";
-        satir += "Seçenek " + sayi(s.no) + ": " + s.ad + " → KS için +" + sayi(s.ek) + " gün (" +
+        satir += std::string(COCUK_SECENEK) + sayi(s.no) + ": " + s.ad + " → KS için +" + sayi(s.ek) + " gün (" +
                  (s.uygun ? "suç tarihine UYGUN" : "bu dosyada bu dönemde suç yok") + ")";
         if (!s.istisna.empty()) satir += " — TCK " + birlestir(s.istisna, ", ") + " istisnası: 15 yaş altı birebir";
         satir += ". Gerekçe: " + s.gerekce;
@@ -205,7 +205,7 @@ std::pair<int, std::vector<std::string>> cocuk_ks_eki(const Muddetname& md, cons
                      : "Hesap Seçenek " + sayi(oneri.no) + " ile devam ediyor; başka seçenek isterseniz seçebilirsiniz.";
         notlar.push_back(std::move(satir));
     }
-    notlar.emplace_back("Seçmek için: 'çocuk seçenek 1', 'çocuk seçenek 2' veya 'çocuk seçenek 3'.");
+    notlar.emplace_back(COCUK_SECIM_NOTU);
 
     if (belgede == 0) {
         const CocukSecenegi* s = secenek(cs, secili);

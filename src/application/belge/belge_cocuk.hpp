@@ -16,6 +16,10 @@ inline constexpr Tarih COCUK_GECICI_SINIR{std::chrono::year{2020}, std::chrono::
 inline constexpr Tarih COCUK_7593_YURURLUK{std::chrono::year{2026}, std::chrono::month{8}, std::chrono::day{18}};
 inline constexpr std::array<std::string_view, 7> COCUK_7593_ISTISNA = {"81", "82", "83", "102", "103", "188", "220"};
 extern const std::string_view COCUK_KURAL;
+// Parts of the childhood notes the document check leaves out of its findings:
+// the option rows ("► Seçenek 1: …") and the line on how to choose.
+inline constexpr std::string_view COCUK_SECENEK = "Seçenek ";
+inline constexpr std::string_view COCUK_SECIM_NOTU = "Seçmek için: 'çocuk seçenek 1', 'çocuk seçenek 2' veya 'çocuk seçenek 3'.";
 
 struct CocukSecenegi {
     int no = 0;

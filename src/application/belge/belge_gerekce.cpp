@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ortak/desen.hpp"
+#include "domain/hesap/hesap_dosya.hpp"
 #include "domain/hesap/hesap_metin.hpp"
 #include "ortak/metin.hpp"
 
@@ -120,9 +121,9 @@ void ilam_oku(GerekceIlam& g, const std::string& govde) {
         const std::string p = kirp(parcalar[i]);
         if (baslar(p, "suç ") && p.size() > 5) {
             g.suc_tarihi = kirp(std::string_view(p).substr(5));
-        } else if (p == "YETİŞKİN") {
+        } else if (p == YAS_YETISKIN) {
             g.yas = "Yetişkin";
-        } else if (p == "ÇOCUK") {
+        } else if (p == YAS_COCUK) {
             g.yas = "Çocuk";
         } else if (baslar(p, "oran: ") && p.size() > 6) {
             std::vector<std::string> zincir;

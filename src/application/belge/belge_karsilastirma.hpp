@@ -8,17 +8,13 @@
 
 #include "application/belge/belge_bulgu.hpp"
 #include "domain/hesap/hesap_kayitlar.hpp"
+#include "domain/hesap/hesap_sinir.hpp"   // the engine's method-choice markers
 #include "domain/kural/kural_seti.hpp"
 #include "domain/muddetname/muddetname.hpp"
 
 namespace kovelti {
 
 extern const std::string_view IKI_UYGULAMA;
-// Markers the engine writes into its reasons where a method choice arises.
-inline constexpr std::string_view MUKERRIR_TAVANI_ISARETI = "mükerrir tavanı: üç usul var";
-inline constexpr std::string_view UC_USUL_ISARETI = "28 yıl + fark: üç usul var";
-inline constexpr std::string_view TAVAN_108_ISARETI = "108/1-c tavanı: iki uygulama var";
-inline constexpr std::string_view BARAJ_28_ISARETI = "28 yıl tavanı: iki uygulama var";
 
 // "Tefrik", "Toplam", "Artık yıl", "Oran grubu".
 std::string yontem_kisa_adi(std::string_view yontem);

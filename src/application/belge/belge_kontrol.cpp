@@ -7,6 +7,8 @@
 #include "application/belge/eski_ornek14.hpp"
 #include "application/belge/not_denetimi.hpp"
 #include "domain/hesap/hesap.hpp"
+#include "domain/hesap/hesap_acik.hpp"
+#include "domain/hesap/hesap_dosya.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"
 
@@ -49,8 +51,8 @@ void gerekce_bulgusu(BelgeSonucu& bs, const Sonuc& sonuc) {
 
 void uyari_bulgulari(BelgeSonucu& bs, const Sonuc& tefrik) {
     for (const auto& u : tefrik.uyarilar) {
-        if (u.find("BELGEDEKİ ORAN") != std::string::npos) bulgu_ekle(bs, UYARI, u);
-        else if (baslar(u, "GEÇİCİ 5")) bulgu_ekle(bs, FARK, u);
+        if (u.find(BELGE_ORAN_ISARETI) != std::string::npos) bulgu_ekle(bs, UYARI, u);
+        else if (baslar(u, GECICI5_ISARETI)) bulgu_ekle(bs, FARK, u);
     }
 }
 

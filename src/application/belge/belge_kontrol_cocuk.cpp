@@ -5,6 +5,7 @@
 #include "application/belge/belge_cocuk.hpp"
 #include "application/belge/belge_kontrol_ic.hpp"
 #include "domain/hesap/hesap.hpp"
+#include "domain/hesap/hesap_metin.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace kovelti::kontrol_ic {
@@ -15,12 +16,6 @@ Hukumlu ek_ile(Hukumlu h, std::int64_t ek) {
     h.mahsup_gun += ek;
     h.cocuk_mahsup_eki += ek;
     return h;
-}
-
-std::string birlestir(const std::vector<std::string>& v, std::string_view ayrac) {
-    std::string s;
-    for (const auto& x : v) s += (s.empty() ? "" : std::string(ayrac)) + x;
-    return s;
 }
 
 }  // namespace

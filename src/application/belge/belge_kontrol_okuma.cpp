@@ -3,6 +3,7 @@
 #include "application/belge/belge_cocuk.hpp"
 #include "application/belge/belge_kontrol_ic.hpp"
 #include "domain/muddetname/muddetname_mahsup.hpp"
+#include "domain/muddetname/muddetname_metinler.hpp"
 #include "ortak/desen.hpp"
 #include "ortak/metin.hpp"
 
@@ -80,9 +81,9 @@ void mahsup_bulgulari(BelgeSonucu& bs) {
 }
 
 void cocuk_notlari(BelgeSonucu& bs) {
-    static const Desen SECENEK_SATIRI(R"(^(?:► |  )?Seçenek \d)");
+    static const Desen SECENEK_SATIRI(R"(^(?:► |  )?)" + std::string(COCUK_SECENEK) + R"(\d)");
     for (const auto& n : cocuk_ks_eki(bs.md, bs.md.dogum_tarihi).second) {
-        if (SECENEK_SATIRI.bulur(n) || baslar(n, "Seçmek için")) continue;
+        if (SECENEK_SATIRI.bulur(n) || n == COCUK_SECIM_NOTU) continue;
         bulgu_ekle(bs, UYARI, "Çocukluk mahsubu: " + n);
     }
 }
@@ -144,7 +145,7 @@ void belge_bulgulari(BelgeSonucu& bs) {
         const OkunanDosya& d = md.dosyalar[i];
         const int sira = d.sira > 0 ? d.sira : int(i) + 1;
         for (const auto& s : d.supheler) {
-            const bool hata = s.find("okunamadı") != std::string::npos || s.find("belirsiz") != std::string::npos;
+            const bool hata = s.find(ANAHTAR_OKUNAMADI) != std::string::npos || s.find(ANAHTAR_BELIRSIZ) != std::string::npos;
             bulgu_ekle(bs, hata ? HATA : UYARI, std::to_string(sira) + ". satır (" + d.madde_metni() + "): " + s);
         }
     }

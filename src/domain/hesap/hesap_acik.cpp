@@ -44,7 +44,6 @@ std::optional<KapaliSatir> uygulanan_satir(const Json& liste, const std::string&
     return std::nullopt;
 }
 
-std::int64_t yukari(const Oran& o) { return o.numerator() / o.denominator() + (o.numerator() % o.denominator() > 0 ? 1 : 0); }
 
 bool hepsine_uygulandi(const Baglam& b, const std::string& kod) {
     return std::all_of(b.kurallar.begin(), b.kurallar.end(), [&](const DosyaKurali& r) {
@@ -71,7 +70,7 @@ void acik_kosullari(Baglam& b, Sonuc& s) {
                                           [&](const EkHak& h) { return kapali_min_gun(h) && hepsine_uygulandi(b, h.kod); });
     if (s.acik_tarihi && kapali && !muebbet && !hak_disliyor) {
         if (auto satir = uygulanan_satir(*kapali, "acik_yonetmelik.kapali_min", toplam, b.k.yil_gun)) {
-            const std::int64_t gerekli = satir->gun ? *satir->gun : yukari(Oran(toplam) * satir->oran.value_or(Oran(0)));
+            const std::int64_t gerekli = satir->gun ? *satir->gun : yukari_yuvarla(Oran(toplam) * satir->oran.value_or(Oran(0)));
             const std::int64_t onceki = b.h.acik_onceki_gun.value_or(b.onceki_kurum_gunu());
             const Tarih en_erken = gun_ekle(giris, std::max<std::int64_t>(0, gerekli - onceki));
             const std::string not_ = b.h.acik_onceki_aciklama.empty() ? std::string() : " — " + b.h.acik_onceki_aciklama;

@@ -38,8 +38,21 @@ struct Gm62Kurali {
     std::string ad;
 };
 
+// Limits of the open-regulation checklist, from `acik_yonetmelik`. A rule file
+// without these keys gets the regulation's values as they stood in November 2026.
+struct AcikSinirlari {
+    int dogrudan_kasitli_yil = 3;   // dogrudan_acik.kasitli_yil (article 5)
+    int dogrudan_taksirli_yil = 5;  // dogrudan_acik.taksirli_yil
+    int yg_ks_kala_yil = 3;         // yuksek_guvenlik_ks_kala_yil (6/1-c)
+    int kapali_esik_yil = 10;       // first kapali_min row with toplam_ceza_yil_alti (6/1-a)
+    int hakim_onayi_yil = 10;       // hakim_onayi.toplam_ceza_yil (Law 14/4)
+    std::vector<std::string> hakim_onayi_maddeler{"81", "82", "83", "102", "103", "104", "105", "188"};
+    int gecici_1_yil = 5;           // gecici_1_toplam_ceza_yil_alti
+};
+
 struct HesapKurallari {
     std::vector<AcikMaddeKurali> acik_madde_kurallari;
+    AcikSinirlari acik_sinirlari;
     std::vector<std::string> orgutlu_isaretler;
     bool para_ds_yok = false, tazyik_ds_yok = false, para_teyit = false;
     std::optional<Oran> kurumda_min_oran;

@@ -239,6 +239,134 @@ void ozel_durum_ds(Baglam& b, const Dosya& d, const DosyaKurali& r, int& ds, std
     }
 }
 
+// The law whose rate applies: the former law for a sentence executed under 647.
+const Kanun* oran_kanunu(const Baglam& b, const Dosya& d, const DosyaKurali& r) {
+    const Kanun* kanun = r.kanun;
+    if (d.infaz_647 && !(kanun && kanun->kural == "mulga")) kanun = b.k.kanun("765");
+    return kanun;
+}
+
+// The rate of a repealed law, with its monthly reduction unless the convict escaped.
+std::string mulga_orani(const Baglam& b, DosyaKurali& r, const Kanun& kanun) {
+    std::string aciklama;
+    r.oran = kanun.ks_oran.value_or(Oran(1, 2));
+    const int p = kanun.aylik_indirim_gun.value_or(0);
+    if (b.firar) {
+        aciklama = bicimle(MULGA_FIRAR_ACIKLAMASI, {kanun.ad, oran_metni(r.oran), sayi(p)});
+    } else {
+        r.mulga_indirim = std::make_pair(p, kanun.indirim_hesabi);
+        aciklama = bicimle(MULGA_ACIKLAMASI, {kanun.ad, oran_metni(r.oran), sayi(p)});
+        aciklama += kanun.indirim_hesabi == "tam_ay" ? " (tam aylar)" : " (gün oranında)";
+    }
+    return aciklama;
+}
+
+// Recidivism raises the rate of an adult's sentence; the base rate stays as it was.
+void mukerrir_orani_uygula(Baglam& b, const Dosya& d, DosyaKurali& r, const Kanun* kanun, std::string& aciklama) {
+    const std::string ad = d.ad();
+    if (kanun && kanun->tekerrur_uygulanmaz) {
+        b.uyari_ekle(bicimle(ASKERI_UYARISI, {ad, kanun->ad}));
+        return;
+    }
+    if (r.kanun_kodu == "TCK" && icinde(b.hk.taksirli_maddeler, temiz_parca(d.madde)))
+        b.uyari_ekle(bicimle(TAKSIRLI_UYARISI, {ad, d.madde}));
+    if (r.cocuk) {
+        b.uyari_ekle(bicimle(COCUK_MUKERRIR_UYARISI, {ad}));
+        return;
+    }
+    r.oran = mukerrir_orani(b.k, d.mukerrirlik, r.oran);
+    r.uygulanan_mukerrirlik = d.mukerrirlik;
+    aciklama += bicimle(MUKERRIR_EKI, {sayi(d.mukerrirlik), oran_metni(r.oran)});
+}
+
+// The rate of the offence type, raised for organised activity and recidivism.
+std::string tur_orani(Baglam& b, const Dosya& d, DosyaKurali& r, const SucTuru& tur, const Kanun* kanun) {
+    auto oran = ks_orani(b.k, r.tur, r.cocuk, d.suc_tarihi);
+    if (!oran) throw DegerHatasi(bicimle(ORAN_TANIMSIZ, {tur.ad, r.cocuk ? "çocuk" : "yetişkin"}));
+    r.oran = *oran;
+    std::string aciklama = tur.ad + " → " + oran_metni(r.oran);
+    if ((d.orgut_faaliyeti || d.teror) && r.oran < Oran(2, 3)) {
+        r.oran = Oran(2, 3);
+        aciklama += r.cocuk ? ORGUT_EKI_COCUK : ORGUT_EKI;
+    }
+    if (r.tur == "devlet_guvenligi_diger" && d.orgut_faaliyeti && !r.cocuk && r.oran < Oran(3, 4)) {
+        r.oran = Oran(3, 4);
+        aciklama += DGD_EKI;
+        b.uyari_ekle(bicimle(DGD_UYARISI, {d.ad()}));
+    }
+    r.taban_oran = r.oran;
+    if (d.mukerrirlik != 0) mukerrir_orani_uygula(b, d, r, kanun, aciklama);
+    return aciklama;
+}
+
+// The KS rate of the sentence; returns its explanation for the reasoning.
+std::string ks_orani_belirle(Baglam& b, const Dosya& d, DosyaKurali& r, const SucTuru& tur) {
+    if (r.kanun_kodu == "TCK" && d.suc_tarihi < YENI_TCK) b.uyari_ekle(bicimle(ESKI_TCK_UYARISI, {d.ad()}));
+    const Kanun* kanun = oran_kanunu(b, d, r);
+    std::string aciklama;
+    if (kanun && kanun->kural == "mulga" && !d.para_cezasindan_cevrilen) {
+        aciklama = mulga_orani(b, r, *kanun);
+        r.taban_oran = r.oran;
+    } else if (d.para_cezasindan_cevrilen) {
+        r.oran = b.k.para_orani;
+        aciklama = bicimle(PARA_ACIKLAMASI, {oran_metni(r.oran)});
+        r.taban_oran = r.oran;
+    } else if (!d.tazyik_hapsi.empty()) {
+        r.oran = Oran(1);
+        aciklama = std::string(TAZYIK_ACIKLAMASI);
+        if (d.mukerrirlik != 0) b.uyari_ekle(bicimle(TAZYIK_MUKERRIR_UYARISI, {d.ad()}));
+        r.taban_oran = r.oran;
+    } else {
+        aciklama = tur_orani(b, d, r, tur, kanun);
+    }
+    return aciklama;
+}
+
+// The open-regulation rules that match the sentence by flag or by article.
+std::vector<const AcikMaddeKurali*> eslesen_acik_kurallari(const Baglam& b, const Dosya& d, const DosyaKurali& r) {
+    std::vector<const AcikMaddeKurali*> eslesen;
+    for (const auto& kural : b.hk.acik_madde_kurallari) {
+        bool eslesti = kural.isaret && d.isaretli(*kural.isaret);
+        if (!eslesti)
+            for (const auto& s : kural.maddeler)
+                if (satir_kapsar(s.satir, d, r.kanun_kodu) && (!s.ese_karsi || d.ese_karsi)) {
+                    eslesti = true;
+                    break;
+                }
+        if (eslesti) eslesen.push_back(&kural);
+    }
+    return eslesen;
+}
+
+// The years before KS from which the open institution is possible.
+void acik_yili(const Baglam& b, const Dosya& d, DosyaKurali& r, const SucTuru& tur) {
+    r.acik_yil = tur.acik_yil;
+    if (r.acik_yil)
+        if (auto ist = acik_istisnasi(b.k, d.madde, d.fikra, d.bent)) r.acik_yil = *ist;
+    if (d.ese_karsi && tur.acik_ese_karsi) r.acik_yil = *tur.acik_ese_karsi;
+    std::vector<const AcikMaddeKurali*> eslesen = eslesen_acik_kurallari(b, d, r);
+    bool orgutlu = r.tur == "orgut_220" || r.tur == "teror";
+    for (const auto& i : b.hk.orgutlu_isaretler)
+        if (d.isaretli(i)) orgutlu = true;
+    if (orgutlu) {
+        std::erase_if(eslesen, [](const AcikMaddeKurali* m) { return !m->isaret.has_value(); });
+        r.acik_yil.reset();
+    }
+    if (!eslesen.empty()) {
+        const AcikMaddeKurali* en = eslesen.front();
+        for (const auto* m : eslesen)
+            if (m->yil < en->yil) en = m;
+        r.acik_yil = en->yil;
+        r.acik_kesin_az = en->kesin_az;
+        r.acik_kural_eslesti = true;
+    }
+    if (d.muebbet == "agir") {
+        r.acik_yil = b.hk.acik_agir;
+    } else if (d.muebbet == "muebbet" && r.acik_yil) {
+        r.acik_yil = r.acik_kural_eslesti ? std::min(*r.acik_yil, b.hk.acik_muebbet_yil) : b.hk.acik_muebbet_yil;
+    }
+}
+
 }  // namespace
 
 void on_gecis(Baglam& b, const std::vector<Dosya>& girdi) {
@@ -301,106 +429,16 @@ DosyaKurali dosya_kurali(Baglam& b, std::size_t i) {
     const SucTuru* tur = k.suc_turu(r.tur);
     if (!tur) throw DegerHatasi(bicimle(ELLE_TUR_YOK, {ad, r.tur}));
 
-    // Rate.
     r.cocuk = yas(b.h.dogum_tarihi, d.suc_tarihi) < 18;
-    if (r.kanun_kodu == "TCK" && d.suc_tarihi < YENI_TCK) b.uyari_ekle(bicimle(ESKI_TCK_UYARISI, {ad}));
-    const Kanun* kanun = r.kanun;
-    if (d.infaz_647 && !(kanun && kanun->kural == "mulga")) kanun = k.kanun("765");
-    std::string aciklama;
-    if (kanun && kanun->kural == "mulga" && !d.para_cezasindan_cevrilen) {
-        r.oran = kanun->ks_oran.value_or(Oran(1, 2));
-        const int p = kanun->aylik_indirim_gun.value_or(0);
-        if (b.firar) {
-            aciklama = bicimle(MULGA_FIRAR_ACIKLAMASI, {kanun->ad, oran_metni(r.oran), sayi(p)});
-        } else {
-            r.mulga_indirim = std::make_pair(p, kanun->indirim_hesabi);
-            aciklama = bicimle(MULGA_ACIKLAMASI, {kanun->ad, oran_metni(r.oran), sayi(p)});
-            aciklama += kanun->indirim_hesabi == "tam_ay" ? " (tam aylar)" : " (gün oranında)";
-        }
-        r.taban_oran = r.oran;
-    } else if (d.para_cezasindan_cevrilen) {
-        r.oran = k.para_orani;
-        aciklama = bicimle(PARA_ACIKLAMASI, {oran_metni(r.oran)});
-        r.taban_oran = r.oran;
-    } else if (!d.tazyik_hapsi.empty()) {
-        r.oran = Oran(1);
-        aciklama = std::string(TAZYIK_ACIKLAMASI);
-        if (d.mukerrirlik != 0) b.uyari_ekle(bicimle(TAZYIK_MUKERRIR_UYARISI, {ad}));
-        r.taban_oran = r.oran;
-    } else {
-        auto oran = ks_orani(k, r.tur, r.cocuk, d.suc_tarihi);
-        if (!oran) throw DegerHatasi(bicimle(ORAN_TANIMSIZ, {tur->ad, r.cocuk ? "çocuk" : "yetişkin"}));
-        r.oran = *oran;
-        aciklama = tur->ad + " → " + oran_metni(r.oran);
-        if ((d.orgut_faaliyeti || d.teror) && r.oran < Oran(2, 3)) {
-            r.oran = Oran(2, 3);
-            aciklama += r.cocuk ? ORGUT_EKI_COCUK : ORGUT_EKI;
-        }
-        if (r.tur == "devlet_guvenligi_diger" && d.orgut_faaliyeti && !r.cocuk && r.oran < Oran(3, 4)) {
-            r.oran = Oran(3, 4);
-            aciklama += DGD_EKI;
-            b.uyari_ekle(bicimle(DGD_UYARISI, {ad}));
-        }
-        r.taban_oran = r.oran;
-        if (d.mukerrirlik != 0) {
-            if (kanun && kanun->tekerrur_uygulanmaz) {
-                b.uyari_ekle(bicimle(ASKERI_UYARISI, {ad, kanun->ad}));
-            } else {
-                if (r.kanun_kodu == "TCK" && icinde(b.hk.taksirli_maddeler, temiz_parca(d.madde)))
-                    b.uyari_ekle(bicimle(TAKSIRLI_UYARISI, {ad, d.madde}));
-                if (r.cocuk) {
-                    b.uyari_ekle(bicimle(COCUK_MUKERRIR_UYARISI, {ad}));
-                } else {
-                    r.oran = mukerrir_orani(k, d.mukerrirlik, r.oran);
-                    r.uygulanan_mukerrirlik = d.mukerrirlik;
-                    aciklama += bicimle(MUKERRIR_EKI, {sayi(d.mukerrirlik), oran_metni(r.oran)});
-                }
-            }
-        }
-    }
+    const std::string aciklama = ks_orani_belirle(b, d, r, *tur);
     belge_kontrol(b, d, r);
 
-    // Periods.
     r.ds_yil = ds_yili(k, r.tur, d.suc_tarihi);
-    r.acik_yil = tur->acik_yil;
-    if (r.acik_yil)
-        if (auto ist = acik_istisnasi(k, d.madde, d.fikra, d.bent)) r.acik_yil = *ist;
-    if (d.ese_karsi && tur->acik_ese_karsi) r.acik_yil = *tur->acik_ese_karsi;
-    std::vector<const AcikMaddeKurali*> eslesen;
-    for (const auto& kural : b.hk.acik_madde_kurallari) {
-        bool eslesti = kural.isaret && d.isaretli(*kural.isaret);
-        if (!eslesti)
-            for (const auto& s : kural.maddeler)
-                if (satir_kapsar(s.satir, d, r.kanun_kodu) && (!s.ese_karsi || d.ese_karsi)) {
-                    eslesti = true;
-                    break;
-                }
-        if (eslesti) eslesen.push_back(&kural);
-    }
-    bool orgutlu = r.tur == "orgut_220" || r.tur == "teror";
-    for (const auto& i : b.hk.orgutlu_isaretler)
-        if (d.isaretli(i)) orgutlu = true;
-    if (orgutlu) {
-        std::erase_if(eslesen, [](const AcikMaddeKurali* m) { return !m->isaret.has_value(); });
-        r.acik_yil.reset();
-    }
-    if (!eslesen.empty()) {
-        const AcikMaddeKurali* en = eslesen.front();
-        for (const auto* m : eslesen)
-            if (m->yil < en->yil) en = m;
-        r.acik_yil = en->yil;
-        r.acik_kesin_az = en->kesin_az;
-        r.acik_kural_eslesti = true;
-    }
-    if (d.muebbet == "agir") {
-        r.acik_yil = b.hk.acik_agir;
-    } else if (d.muebbet == "muebbet" && r.acik_yil) {
-        r.acik_yil = r.acik_kural_eslesti ? std::min(*r.acik_yil, b.hk.acik_muebbet_yil) : b.hk.acik_muebbet_yil;
-    }
+    acik_yili(b, d, r, *tur);
 
     for (const auto& hak : k.ek_haklar) r.ek_haklar.push_back(ek_hak_degerlendir(b, hak, d, r.tur, r.kanun_kodu));
     b.gerekce_ekle(bicimle(DOSYA_GEREKCESI, {ad, d.madde_metni(), tr(d.suc_tarihi),
-                                             r.cocuk ? "ÇOCUK" : "YETİŞKİN", aciklama}));
+                                             r.cocuk ? YAS_COCUK : YAS_YETISKIN, aciklama}));
     return r;
 }
 

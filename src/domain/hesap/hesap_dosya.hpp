@@ -11,9 +11,13 @@ namespace kovelti {
 
 // Texts other modules match on, kept next to their writer.
 inline constexpr std::string_view DOSYA_GEREKCESI = "[{}] {} | suç {} | {} | oran: {}";
+inline constexpr std::string_view YAS_COCUK = "ÇOCUK";          // the age part of DOSYA_GEREKCESI
+inline constexpr std::string_view YAS_YETISKIN = "YETİŞKİN";
 inline constexpr std::string_view EK_HAK_GEREKCESI = "      [{}] DS {} yıl, açık {} | {}";
+inline constexpr std::string_view BELGE_ORAN_ISARETI = "BELGEDEKİ ORAN";
 inline constexpr std::string_view BELGE_ORAN_UYARISI =
     "{}: BELGEDEKİ ORAN {}, robotun bulduğu {}. Olası sebep: {}.";
+static_assert(BELGE_ORAN_UYARISI.find(BELGE_ORAN_ISARETI) != std::string_view::npos);
 inline constexpr std::string_view MULGA_INDIRIM_GEREKCESI =
     "      [{}] 765: yarı süre {} gün = {} ay → {} gün indirim → {} gün";
 inline constexpr std::string_view FIRAR_GEREKCESI =

@@ -47,6 +47,43 @@ Oran oran_al(const Json& j) {
     return *o;
 }
 
+// A whole number of years from 1 to 100; the default when the key is absent.
+int yil_al(const Json& j, const char* anahtar, int varsayilan) {
+    if (!j.is_object() || !j.contains(anahtar) || j[anahtar].is_null()) return varsayilan;
+    const Json& v = j[anahtar];
+    if (!v.is_number_integer() || v.get<std::int64_t>() < 1 || v.get<std::int64_t>() > 100)
+        throw KuralHatasi(std::string(anahtar) + " 1 ile 100 arasında bir tam sayı (yıl) olmalı.");
+    return v.get<int>();
+}
+
+// The limits of the open-regulation checklist; absent keys keep their defaults.
+AcikSinirlari acik_sinirlari_oku(const Json& ay) {
+    AcikSinirlari a;
+    if (ay.contains("dogrudan_acik")) {
+        const Json& d = ay["dogrudan_acik"];
+        a.dogrudan_kasitli_yil = yil_al(d, "kasitli_yil", a.dogrudan_kasitli_yil);
+        a.dogrudan_taksirli_yil = yil_al(d, "taksirli_yil", a.dogrudan_taksirli_yil);
+    }
+    a.yg_ks_kala_yil = yil_al(ay, "yuksek_guvenlik_ks_kala_yil", a.yg_ks_kala_yil);
+    // The 6/1-a row names the limit of the minimum-time rows; those rows are checked where they are applied.
+    if (ay.contains("kapali_min") && ay["kapali_min"].is_array())
+        for (const auto& satir : ay["kapali_min"])
+            if (satir.is_object() && satir.contains("toplam_ceza_yil_alti") && satir["toplam_ceza_yil_alti"].is_number_integer()) {
+                a.kapali_esik_yil = satir["toplam_ceza_yil_alti"].get<int>();
+                break;
+            }
+    if (ay.contains("hakim_onayi")) {
+        const Json& h = ay["hakim_onayi"];
+        a.hakim_onayi_yil = yil_al(h, "toplam_ceza_yil", a.hakim_onayi_yil);
+        if (h.contains("maddeler")) {
+            a.hakim_onayi_maddeler.clear();
+            for (const auto& m : metinler(h, "maddeler")) a.hakim_onayi_maddeler.push_back(temiz_parca(m));
+        }
+    }
+    a.gecici_1_yil = yil_al(ay, "gecici_1_toplam_ceza_yil_alti", a.gecici_1_yil);
+    return a;
+}
+
 bool bayrak(const Json& j, const char* anahtar) {
     return j.contains(anahtar) && !j[anahtar].is_null() && j[anahtar].get<bool>();
 }
@@ -107,6 +144,7 @@ HesapKurallari hesap_kurallari_oku(const KuralSeti& k) {
                 hk.acik_madde_kurallari.push_back(std::move(m));
             }
         hk.orgutlu_isaretler = metinler(ay, "orgutlu_isaretler");
+        hk.acik_sinirlari = acik_sinirlari_oku(ay);
     });
     const Json& ds = k.ds_105A;
     bolum("ds_105A", [&] {

@@ -31,22 +31,22 @@ constexpr std::string_view USUL_A_SONU = " = {} gün; {} yıl ({} gün) sınır�
 constexpr std::string_view BIH_ALTERNATIF = "Bihakkın (alternatif uygulama): {} yıllık 108/1-c tavanında {} × 3/2";
 constexpr std::string_view BIH_TAVAN =
     "Bihakkın: KS {} yıllık 108/1-c tavanında; 15.04.2020 sonrası suç → 107/6 (7242) denetim = yatacağı süre kadar → "
-    "{} × 2 (hak ederek tarihini geçemez) [108/1-c tavanı: iki uygulama var]";
+    "{} × 2 (hak ederek tarihini geçemez)";
 constexpr std::string_view BIH_USUL_C =
     "Bihakkın (Usul C — tam fark usulü, 107/6 metni, ana hesap): bihakkın = KS + denetim süresi; denetim {} → KS {} "
-    "gün (28 yıl + {} gün fark) × {} = {} gün [28 yıl + fark: üç usul var]";
+    "gün (28 yıl + {} gün fark) × {} = {} gün";
 constexpr std::string_view BIH_USUL_A =
     "Bihakkın (Usul A — farksız tavan usulü): 28 yıl tavanı × {} = {} gün; {} gün tekerrür farkı bihakkına "
-    "EKLENMEDİ [28 yıl + fark: üç usul var]";
+    "EKLENMEDİ";
 constexpr std::string_view BIH_USUL_B =
     "Bihakkın (Usul B — kısmi fark usulü): KS 28 yıl tavanı + {} gün tekerrür farkı → tavan {} × {} + fark × {} = {} "
-    "gün [28 yıl + fark: üç usul var]";
+    "gün";
 constexpr std::string_view BIH_BARAJ =
     "Bihakkın (ikinci uygulama — 42 yıl barajı): KS {} yıllık suni tavana kilitli → mülga 647 ve yerleşik içtihat: "
-    "28 + 14 = 42 yıl [28 yıl tavanı: iki uygulama var]";
+    "28 + 14 = 42 yıl";
 constexpr std::string_view BIH_ANA =
     "Bihakkın (ana hesap — 107/6 metni): KS {} yıllık tavana kilitli; 15.04.2020 sonrası suç → denetim KS kadar → "
-    "28 × 2 = 56 yıl [28 yıl tavanı: iki uygulama var]";
+    "28 × 2 = 56 yıl";
 constexpr std::string_view BIH_SINIR_GEREKCESI = "Bihakkın tahliye: toplam ceza {} gün, KS süresinin {} = {} gün ile sınırlandı";
 constexpr std::string_view BIH_SINIR_UYARISI = "Bihakkın tahliye {} gün ile sınırlandı: KS süresi × {}";
 
@@ -68,12 +68,10 @@ constexpr std::string_view ONDA_BIR_NOTU = "; {} gün {} yuvarlandı";
 using namespace std::chrono;
 constexpr Tarih YENI_SUC_SINIRI{year{2020}, month{4}, day{15}};
 
-std::int64_t yukari_yuvarla(const Oran& o) {
-    const std::int64_t a = asagi_yuvarla(o);
-    return Oran(a) == o ? a : a + 1;
-}
 
 }  // namespace
+
+std::string isaret_eki(std::string_view isaret) { return " [" + std::string(isaret) + "]"; }
 
 std::int64_t cevrilen_siniri(Baglam& b, std::size_t i, std::int64_t gun) {
     if (!b.dosyalar[i].para_cezasindan_cevrilen) return gun;
@@ -116,108 +114,157 @@ bool yetiskin_orgutlu(const Baglam& b, std::size_t i) {
     return !r.cocuk && (r.tur == "orgut_220" || r.tur == "teror" || d.orgut_faaliyeti || d.teror);
 }
 
-void ust_sinirlar(Baglam& b, std::int64_t& ks_gun, std::int64_t& toplam_gun) {
-    const KuralSeti& k = b.k;
-    const Hukumlu& h = b.h;
+namespace {
+
+// The limits that apply to this set of sentences, in days.
+struct UstSinir {
     bool orgut = false, mukerrir = false;
+    int genel = 0, sinir_yil = 0;
+    std::int64_t G = 0, L = 0, S = 0;  // general limit, raised limit, limit in force
+    std::string usul;                  // recidivist cap method: yargitay, duz32 or fark34
+    std::int64_t d = 0;                // the recidivism difference above the general limit
+};
+
+UstSinir sinirlari_belirle(const Baglam& b) {
+    const KuralSeti& k = b.k;
+    UstSinir t;
     for (std::size_t i = 0; i < b.kurallar.size(); ++i) {
-        orgut = orgut || yetiskin_orgutlu(b, i);
-        mukerrir = mukerrir || b.kurallar[i].uygulanan_mukerrirlik != 0;
+        t.orgut = t.orgut || yetiskin_orgutlu(b, i);
+        t.mukerrir = t.mukerrir || b.kurallar[i].uygulanan_mukerrirlik != 0;
     }
-    const int genel = k.ks_ust_sinir_genel;
-    const int sinir_yil = orgut && mukerrir ? std::max(k.ks_ust_sinir_orgut, k.ks_ust_sinir_mukerrir)
-                          : orgut           ? k.ks_ust_sinir_orgut
-                          : mukerrir        ? k.ks_ust_sinir_mukerrir
-                                            : genel;
-    const std::int64_t G = b.yil_gunu(genel), L = b.yil_gunu(sinir_yil);
-    std::int64_t S = L;
-    const std::string usul =
-        (h.mukerrir_usul == "duz32" || h.mukerrir_usul == "fark34") ? h.mukerrir_usul : std::string("yargitay");
-    std::int64_t d = 0;
+    t.genel = k.ks_ust_sinir_genel;
+    t.sinir_yil = t.orgut && t.mukerrir ? std::max(k.ks_ust_sinir_orgut, k.ks_ust_sinir_mukerrir)
+                  : t.orgut             ? k.ks_ust_sinir_orgut
+                  : t.mukerrir          ? k.ks_ust_sinir_mukerrir
+                                        : t.genel;
+    t.G = b.yil_gunu(t.genel);
+    t.L = b.yil_gunu(t.sinir_yil);
+    t.S = t.L;
+    const Hukumlu& h = b.h;
+    t.usul = (h.mukerrir_usul == "duz32" || h.mukerrir_usul == "fark34") ? h.mukerrir_usul : std::string("yargitay");
+    return t;
+}
 
-    if (mukerrir && !orgut && ks_gun > G && sinir_yil > genel) {
-        if (usul == "duz32") {
-            b.gerekce_ekle(bicimle(USUL_B, {sayi(sinir_yil), sayi(sinir_yil), sayi(S)}) + std::string(MUKERRIR_TAVANI_NOTU));
-        } else if (usul == "fark34") {
-            const std::int64_t f = asagi_yuvarla(b.fark_ikinci);
-            S = std::min(S, G + f);
-            b.gerekce_ekle(bicimle(USUL_C, {sayi(f), sayi(G), sayi(f), sayi(G + f), sayi(sinir_yil), sayi(S)}) +
-                           std::string(MUKERRIR_TAVANI_NOTU));
-        } else {
-            std::int64_t f = asagi_yuvarla(b.fark_birinci);
-            std::optional<std::int64_t> en_agir;
-            for (const auto& dosya : b.dosyalar)
-                if (dosya.tekerrur_esas_notta && *dosya.tekerrur_esas_notta != 0)
-                    en_agir = std::max(en_agir.value_or(*dosya.tekerrur_esas_notta), *dosya.tekerrur_esas_notta);
-            if (en_agir && f > *en_agir) {
-                b.gerekce_ekle(bicimle(NOTTA_SINIR, {sayi(f), sayi(*en_agir)}));
-                f = *en_agir;
-            }
-            S = std::min(S, G + f);
-            b.gerekce_ekle(bicimle(USUL_A, {sayi(genel), sayi(G)}) + bicimle(TEKERRUR_FARKI, {sayi(f)}) +
-                           bicimle(USUL_A_SONU, {sayi(G + f), sayi(sinir_yil), sayi(L), sayi(S)}) +
-                           std::string(MUKERRIR_TAVANI_NOTU));
-        }
-        if (usul != "duz32" && G < S && S < L) d = S - G;
+// Method A: the general limit plus the first-time difference, capped by the heaviest base sentence in the notes.
+void usul_a_tavani(Baglam& b, UstSinir& t) {
+    std::int64_t f = asagi_yuvarla(b.fark_birinci);
+    std::optional<std::int64_t> en_agir;
+    for (const auto& dosya : b.dosyalar)
+        if (dosya.tekerrur_esas_notta && *dosya.tekerrur_esas_notta != 0)
+            en_agir = std::max(en_agir.value_or(*dosya.tekerrur_esas_notta), *dosya.tekerrur_esas_notta);
+    if (en_agir && f > *en_agir) {
+        b.gerekce_ekle(bicimle(NOTTA_SINIR, {sayi(f), sayi(*en_agir)}));
+        f = *en_agir;
     }
+    t.S = std::min(t.S, t.G + f);
+    b.gerekce_ekle(bicimle(USUL_A, {sayi(t.genel), sayi(t.G)}) + bicimle(TEKERRUR_FARKI, {sayi(f)}) +
+                   bicimle(USUL_A_SONU, {sayi(t.G + f), sayi(t.sinir_yil), sayi(t.L), sayi(t.S)}) +
+                   isaret_eki(MUKERRIR_TAVANI_ISARETI));
+}
 
-    const std::int64_t onceki = ks_gun;
-    if (ks_gun > S) {
-        b.gerekce_ekle(bicimle(UST_SINIR_GEREKCESI, {sayi(ks_gun), sayi(S)}));
-        ks_gun = S;
+// The recidivist cap above the general limit, by the chosen method.
+void mukerrir_tavani(Baglam& b, UstSinir& t, std::int64_t ks_gun) {
+    if (!(t.mukerrir && !t.orgut && ks_gun > t.G && t.sinir_yil > t.genel)) return;
+    if (t.usul == "duz32") {
+        b.gerekce_ekle(bicimle(USUL_B, {sayi(t.sinir_yil), sayi(t.sinir_yil), sayi(t.S)}) + isaret_eki(MUKERRIR_TAVANI_ISARETI));
+    } else if (t.usul == "fark34") {
+        const std::int64_t f = asagi_yuvarla(b.fark_ikinci);
+        t.S = std::min(t.S, t.G + f);
+        b.gerekce_ekle(bicimle(USUL_C, {sayi(f), sayi(t.G), sayi(f), sayi(t.G + f), sayi(t.sinir_yil), sayi(t.S)}) +
+                       isaret_eki(MUKERRIR_TAVANI_ISARETI));
+    } else {
+        usul_a_tavani(b, t);
     }
-    if (mukerrir && !orgut && usul != "duz32" && G < ks_gun && ks_gun < L) d = ks_gun - G;
+    if (t.usul != "duz32" && t.G < t.S && t.S < t.L) t.d = t.S - t.G;
+}
 
-    // Full-term cap: only when the KS period was above the general limit.
-    if (!(onceki > G) || orgut) return;
+// The factor of the full-term date over the KS period: 2 after 15.04.2020, 3/2 before.
+struct BihakkinKati {
+    Oran kat;
+    bool yeni;
+    bool tavanda;
+};
+
+BihakkinKati bihakkin_kati(Baglam& b, const UstSinir& t, std::int64_t ks_gun) {
     bool yeni = std::any_of(b.dosyalar.begin(), b.dosyalar.end(),
                             [](const Dosya& x) { return x.suc_tarihi >= YENI_SUC_SINIRI; });
-    const bool tavanda = sinir_yil > genel && ks_gun == L;
+    const bool tavanda = t.sinir_yil > t.genel && ks_gun == t.L;
     if (yeni && tavanda) {
-        if (h.bihakkin_tavan_eski) {
+        if (b.h.bihakkin_tavan_eski) {
             yeni = false;
-            b.gerekce_ekle(bicimle(BIH_ALTERNATIF, {sayi(sinir_yil), sayi(sinir_yil)}));
+            b.gerekce_ekle(bicimle(BIH_ALTERNATIF, {sayi(t.sinir_yil), sayi(t.sinir_yil)}));
         } else {
-            b.gerekce_ekle(bicimle(BIH_TAVAN, {sayi(sinir_yil), sayi(sinir_yil)}));
+            b.gerekce_ekle(bicimle(BIH_TAVAN, {sayi(t.sinir_yil), sayi(t.sinir_yil)}) + isaret_eki(TAVAN_108_ISARETI));
         }
     }
-    Oran kat = yeni ? Oran(2) : Oran(3, 2);
-    const std::string usul28 = h.bihakkin_duz_tavan ? std::string("duz42") : h.bihakkin_28_usul;
+    return {yeni ? Oran(2) : Oran(3, 2), yeni, tavanda};
+}
+
+// The full-term cap with a recidivism difference: one of the three methods.
+std::int64_t farkli_bihakkin(Baglam& b, const UstSinir& t, std::int64_t ks_gun, const BihakkinKati& bk) {
+    const std::string usul28 = b.h.bihakkin_duz_tavan ? std::string("duz42") : b.h.bihakkin_28_usul;
+    const Oran& kat = bk.kat;
     std::int64_t C = 0;
-    if (d != 0) {
-        if (usul28 == "kanun107_6") {
-            C = asagi_yuvarla(oran_carp(Oran(ks_gun), kat));
-            b.gerekce_ekle(bicimle(BIH_USUL_C, {yeni ? "KS kadar (7242 sonrası)" : "KS’nin yarısı (7242 öncesi suç)",
-                                                sayi(ks_gun), sayi(d), oran_metni(kat), sayi(C)}));
-        } else if (usul28 == "duz42") {
-            C = asagi_yuvarla(oran_carp(Oran(G), kat));
-            b.gerekce_ekle(bicimle(BIH_USUL_A, {oran_metni(kat), sayi(C), sayi(d)}));
-        } else {
-            C = yukari_yuvarla(oran_carp(Oran(G), kat) + oran_carp(Oran(d), kat - 1));
-            b.gerekce_ekle(bicimle(BIH_USUL_B, {sayi(d), sayi(G), oran_metni(kat), oran_metni(kat - 1), sayi(C)}));
-        }
+    if (usul28 == "kanun107_6") {
+        C = asagi_yuvarla(oran_carp(Oran(ks_gun), kat));
+        b.gerekce_ekle(bicimle(BIH_USUL_C, {bk.yeni ? "KS kadar (7242 sonrası)" : "KS’nin yarısı (7242 öncesi suç)",
+                                            sayi(ks_gun), sayi(t.d), oran_metni(kat), sayi(C)}) +
+                       isaret_eki(UC_USUL_ISARETI));
+    } else if (usul28 == "duz42") {
+        C = asagi_yuvarla(oran_carp(Oran(t.G), kat));
+        b.gerekce_ekle(bicimle(BIH_USUL_A, {oran_metni(kat), sayi(C), sayi(t.d)}) + isaret_eki(UC_USUL_ISARETI));
     } else {
-        if (yeni && !tavanda && ks_gun == G) {
-            if (h.bihakkin_42_baraj) {
-                kat = Oran(3, 2);
-                yeni = false;
-                b.gerekce_ekle(bicimle(BIH_BARAJ, {sayi(genel)}));
-            } else {
-                b.gerekce_ekle(bicimle(BIH_ANA, {sayi(genel)}));
-            }
+        C = yukari_yuvarla(oran_carp(Oran(t.G), kat) + oran_carp(Oran(t.d), kat - 1));
+        b.gerekce_ekle(bicimle(BIH_USUL_B, {sayi(t.d), sayi(t.G), oran_metni(kat), oran_metni(kat - 1), sayi(C)}) +
+                       isaret_eki(UC_USUL_ISARETI));
+    }
+    return C;
+}
+
+// The full-term cap without a difference; a KS locked at the general limit has two readings.
+std::int64_t duz_bihakkin(Baglam& b, const UstSinir& t, std::int64_t ks_gun, BihakkinKati& bk) {
+    if (bk.yeni && !bk.tavanda && ks_gun == t.G) {
+        if (b.h.bihakkin_42_baraj) {
+            bk.kat = Oran(3, 2);
+            bk.yeni = false;
+            b.gerekce_ekle(bicimle(BIH_BARAJ, {sayi(t.genel)}) + isaret_eki(BARAJ_28_ISARETI));
+        } else {
+            b.gerekce_ekle(bicimle(BIH_ANA, {sayi(t.genel)}) + isaret_eki(BARAJ_28_ISARETI));
         }
-        C = asagi_yuvarla(oran_carp(Oran(std::min(ks_gun, S)), kat));
     }
-    if (toplam_gun > C) {
-        const bool iki = kat == Oran(2);
-        b.gerekce_ekle(bicimle(BIH_SINIR_GEREKCESI,
-                               {sayi(toplam_gun), iki ? "2 katı (15.04.2020 sonrası suç, 5275 md. 107/6)" : "3/2’si", sayi(C)}));
-        b.uyari_ekle(bicimle(BIH_SINIR_UYARISI,
-                             {sayi(C), iki ? "2 (15.04.2020 sonrası suç: denetim süresi yatılan süre kadar, 5275 md. 107/6 yeni hâli)"
-                                           : "3/2 (15.04.2020 öncesi suçlar: denetim süresi yatılan sürenin yarısı, 5275 md. "
-                                             "107/6 eski hâli)"}));
-        toplam_gun = C;
+    return asagi_yuvarla(oran_carp(Oran(std::min(ks_gun, t.S)), bk.kat));
+}
+
+void bihakkin_sinirla(Baglam& b, const Oran& kat, std::int64_t C, std::int64_t& toplam_gun) {
+    if (toplam_gun <= C) return;
+    const bool iki = kat == Oran(2);
+    b.gerekce_ekle(bicimle(BIH_SINIR_GEREKCESI,
+                           {sayi(toplam_gun), iki ? "2 katı (15.04.2020 sonrası suç, 5275 md. 107/6)" : "3/2’si", sayi(C)}));
+    b.uyari_ekle(bicimle(BIH_SINIR_UYARISI,
+                         {sayi(C), iki ? "2 (15.04.2020 sonrası suç: denetim süresi yatılan süre kadar, 5275 md. 107/6 yeni hâli)"
+                                       : "3/2 (15.04.2020 öncesi suçlar: denetim süresi yatılan sürenin yarısı, 5275 md. "
+                                         "107/6 eski hâli)"}));
+    toplam_gun = C;
+}
+
+}  // namespace
+
+void ust_sinirlar(Baglam& b, std::int64_t& ks_gun, std::int64_t& toplam_gun) {
+    UstSinir t = sinirlari_belirle(b);
+    mukerrir_tavani(b, t, ks_gun);
+
+    const std::int64_t onceki = ks_gun;
+    if (ks_gun > t.S) {
+        b.gerekce_ekle(bicimle(UST_SINIR_GEREKCESI, {sayi(ks_gun), sayi(t.S)}));
+        ks_gun = t.S;
     }
+    if (t.mukerrir && !t.orgut && t.usul != "duz32" && t.G < ks_gun && ks_gun < t.L) t.d = ks_gun - t.G;
+
+    // Full-term cap: only when the KS period was above the general limit.
+    if (!(onceki > t.G) || t.orgut) return;
+    BihakkinKati bk = bihakkin_kati(b, t, ks_gun);
+    const std::int64_t C = t.d != 0 ? farkli_bihakkin(b, t, ks_gun, bk) : duz_bihakkin(b, t, ks_gun, bk);
+    bihakkin_sinirla(b, bk.kat, C, toplam_gun);
 }
 
 bool ds_disi(const Baglam& b, std::size_t i) {

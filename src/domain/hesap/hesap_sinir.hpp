@@ -5,14 +5,23 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "domain/hesap/hesap_baglam.hpp"
 
 namespace kovelti {
 
+// Markers the reasons end with where a method choice arises ("… [marker]");
+// the document check looks for them to try the other methods.
+inline constexpr std::string_view MUKERRIR_TAVANI_ISARETI = "mükerrir tavanı: üç usul var";
+inline constexpr std::string_view UC_USUL_ISARETI = "28 yıl + fark: üç usul var";
+inline constexpr std::string_view TAVAN_108_ISARETI = "108/1-c tavanı: iki uygulama var";
+inline constexpr std::string_view BARAJ_28_ISARETI = "28 yıl tavanı: iki uygulama var";
+// " [marker]", as a reason ends with it.
+std::string isaret_eki(std::string_view isaret);
+
 // Texts other modules match on, kept next to their writer.
-inline constexpr std::string_view MUKERRIR_TAVANI_NOTU = " [mükerrir tavanı: üç usul var]";
 inline constexpr std::string_view TEKERRUR_FARKI = "108/2 tekerrür farkı {} gün";
 inline constexpr std::string_view UST_SINIR_GEREKCESI = "KS {} gün, üst sınıra ({} gün) indirildi";
 inline constexpr std::string_view ONDA_BIR_GEREKCESI =

@@ -16,12 +16,6 @@ using namespace muddetname_ic;
 
 namespace {
 
-std::string kucuk_ascii(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return r;
-}
 
 std::string bosluksuz(std::string_view s) {
     std::string r;
@@ -189,35 +183,37 @@ std::string yuzde(double g) {
     return std::to_string(static_cast<long long>(std::llround(g)));
 }
 
-}  // namespace
-
-void _sure_ve_oran(OkunanDosya& d, std::string_view n, std::string_view kalan_g) {
-    std::string kalan(kalan_g);
-
-    // 1. The sentence part ends where the execution kind begins.
+// 1. The sentence part ends where the execution kind begins.
+std::string ceza_bolumu(const std::string& kalan) {
     static const Desen CEZA_SONU(birlestir({K5275, R"(|S\s*\.?\s*K\s*\.|\b647\b\s*S\s*\.?\s*K|\b3713\b\s*S\s*\.?\s*K)"}));
-    std::string ceza = kalan;
-    if (auto e = CEZA_SONU.ara(kalan)) ceza = kalan.substr(0, e->bas());
+    if (auto e = CEZA_SONU.ara(kalan)) return kalan.substr(0, e->bas());
+    return kalan;
+}
 
-    // 2. Life sentence.
+// 2. Life sentence.
+void muebbet_oku(OkunanDosya& d, std::string& ceza) {
     static const Desen MUEBBET(R"((?:(AGIRLAST\w*|AGIR\s*\.?|AG\s*\.)\s*)?MU[EF]B+ET\w*\s*(?:HAPIS\w*)?\s*[+*]?)");
-    if (auto e = MUEBBET.ara(ceza)) {
-        bool agir = e->var(1);
-        d.muebbet = agir ? "agir" : "muebbet";
-        ceza = ceza.substr(0, e->bas()) + " " + ceza.substr(e->son());
-        for (char& c : ceza)
-            if (c == '+') c = ' ';
-        d.supheler.push_back(std::string(agir ? SUPHE_MUEBBET_AGIR : SUPHE_MUEBBET) + std::string(SUPHE_MUEBBET_EK));
-    }
+    auto e = MUEBBET.ara(ceza);
+    if (!e) return;
+    bool agir = e->var(1);
+    d.muebbet = agir ? "agir" : "muebbet";
+    ceza = ceza.substr(0, e->bas()) + " " + ceza.substr(e->son());
+    for (char& c : ceza)
+        if (c == '+') c = ' ';
+    d.supheler.push_back(std::string(agir ? SUPHE_MUEBBET_AGIR : SUPHE_MUEBBET) + std::string(SUPHE_MUEBBET_EK));
+}
 
-    // 3. A judicial fine printed in the sentence part.
+// 3. A judicial fine printed in the sentence part.
+void adli_para_oku(OkunanDosya& d, std::string& ceza) {
     static const Desen PARA(R"(\d[\d.,]*\s*Y?TL\b\s*(?:-|YERINE|KARSILIGI)?)");
     if (auto e = PARA.ara(ceza)) {
         d.adli_para_tl = kirp_ascii(e->grup(0), " -\t");
         ceza = ceza.substr(0, e->bas()) + " " + ceza.substr(e->son());
     }
+}
 
-    // 4. The sentence.
+// 4. The sentence.
+void ceza_oku(OkunanDosya& d, const std::string& ceza) {
     auto [adaylar, duzeltildi] = ceza_adaylari(ceza);
     if (d.muebbet && adaylar.empty()) {
         adaylar = {CezaSuresi{0, 0, 0}};
@@ -226,22 +222,24 @@ void _sure_ve_oran(OkunanDosya& d, std::string_view n, std::string_view kalan_g)
     d.adaylar = adaylar;
     if (adaylar.empty()) {
         d.supheler.emplace_back(SUPHE_CEZA_OKUNAMADI);
-    } else {
-        d.secilen = adaylar.front();
-        if (adaylar.size() > 1) {
-            std::string s(SUPHE_CEZA_BELIRSIZ);
-            for (std::size_t i = 0; i < adaylar.size() && i < 4; ++i) {
-                if (i) s += " / ";
-                s += ceza_yaz_kisa(adaylar[i]);
-            }
-            d.supheler.push_back(s);
-        } else if (duzeltildi) {
-            d.supheler.push_back(doldur(SUPHE_CEZA_OCR, {std::to_string(adaylar[0].yil), std::to_string(adaylar[0].ay),
-                                                          std::to_string(adaylar[0].gun)}));
-        }
+        return;
     }
+    d.secilen = adaylar.front();
+    if (adaylar.size() > 1) {
+        std::string s(SUPHE_CEZA_BELIRSIZ);
+        for (std::size_t i = 0; i < adaylar.size() && i < 4; ++i) {
+            if (i) s += " / ";
+            s += ceza_yaz_kisa(adaylar[i]);
+        }
+        d.supheler.push_back(s);
+    } else if (duzeltildi) {
+        d.supheler.push_back(doldur(SUPHE_CEZA_OCR, {std::to_string(adaylar[0].yil), std::to_string(adaylar[0].ay),
+                                                      std::to_string(adaylar[0].gun)}));
+    }
+}
 
-    // 5.–7. Fine conversion, special execution, finality date.
+// 5.–7. Fine conversion, special execution, finality date.
+void cevirme_ozel_infaz_kesinlesme(OkunanDosya& d, std::string_view n, const std::string& kalan) {
     static const Desen PARA_CEVRILEN(R"(106\s*/\s*9)");
     if (PARA_CEVRILEN.bulur(kalan)) d.para_cezasindan_cevrilen = true;
     static const Desen OZEL_INFAZ(birlestir({K5275, R"([^()]*?\b110\b)"}));
@@ -251,8 +249,10 @@ void _sure_ve_oran(OkunanDosya& d, std::string_view n, std::string_view kalan_g)
     if (auto e = KESINLESME.ara(n)) {
         if (auto t = tarih_grubu(*e)) d.kesinlesme_tarihi = t;
     }
+}
 
-    // 8.–10. Terror, the special rate 108/9, recidivism by article.
+// 8.–10. Terror, the special rate 108/9, recidivism by article.
+void teror_ve_108(OkunanDosya& d, const std::string& kalan) {
     static const Desen TEROR(R"(\b3713\s*S\s*\.?\s*K\s*\.?\s*(?:MD\s*\.?\s*)?\b17\b|\b3713\s*S\s*\.?\s*K\s*\.?\s*17\s*MD)");
     if (TEROR.bulur(kalan)) {
         d.isaretler.insert("teror");
@@ -269,20 +269,30 @@ void _sure_ve_oran(OkunanDosya& d, std::string_view n, std::string_view kalan_g)
         if (d.mukerrir_kez_belgede == 2) s += SUPHE_108_3_EK;
         d.supheler.push_back(s);
     }
+}
 
-    // 11. The execution part.
+// 11. The execution part.
+std::string infaz_bolumu(const std::string& kalan) {
     static const Desen INFAZ_BASI(birlestir({K5275, R"(|\b647\b|\bS\s*\.?\s*K\b|\bKHK\b)"}));
     std::string infaz = kalan;
     if (auto e = INFAZ_BASI.ara(kalan)) infaz = kalan.substr(e->bas());
     static const Desen TEC(R"(\+\s*T\s*\.?\s*E\s*\.?\s*C\s*\.?\s*(\([^)]*\)))");
-    infaz = TEC.degistir(infaz, [](const Eslesme& e) { return "+" + e.metin(1); });
+    return TEC.degistir(infaz, [](const Eslesme& e) { return "+" + e.metin(1); });
+}
 
-    // 12.–14. A rate followed by days added for recidivism.
-    struct OranGun {
-        std::string oran;
-        int gun;
-        std::string gun_metni;
-    };
+const Desen& k647() {
+    static const Desen K647(R"(\b647\b)");
+    return K647;
+}
+
+struct OranGun {
+    std::string oran;
+    int gun;
+    std::string gun_metni;
+};
+
+// 12.–14. A rate followed by days added for recidivism.
+std::optional<OranGun> oran_gun_oku(OkunanDosya& d, const std::string& infaz) {
     std::optional<OranGun> oran_gun;
     static const Desen ORAN_GUN(R"((?<![\d/])([1-3]\s*/\s*[1-4])\s*\)?\s*\+?\s*(?<!AYDA )(\d{1,4})(?!\d)(?:\s*(?:GUN|G)\b|\s*$))");
     if (auto e = ORAN_GUN.ara(infaz)) {
@@ -302,67 +312,84 @@ void _sure_ve_oran(OkunanDosya& d, std::string_view n, std::string_view kalan_g)
         d.tekerrur_ek_yaklasik = true;
         break;
     }
-    static const Desen K647(R"(\b647\b)");
-    if (oran_gun && oran_gun->gun_metni == "6" && K647.bulur(infaz)) {
+    if (oran_gun && oran_gun->gun_metni == "6" && k647().bulur(infaz)) {
         oran_gun.reset();
         d.tekerrur_ek_yaklasik = false;
     }
+    return oran_gun;
+}
 
-    // 15. Escape.
-    if (icerir(infaz, "FIRAR")) {
-        d.firar_belgede = true;
-        static const Desen KEZ(R"(([2-9])\s*(?:\.|KEZ|DEFA|KERE)\s*(?:\w+\s*)?FIRAR)");
-        auto e = KEZ.ara(infaz);
-        d.firar_sayisi = e ? sayi(e->grup(1)) : 1;
-        d.firar_kapali = icerir(infaz, "KAPALI");
-        d.supheler.emplace_back(SUPHE_FIRAR);
-    }
+// 15. Escape.
+void firar_oku(OkunanDosya& d, const std::string& infaz) {
+    if (!icerir(infaz, "FIRAR")) return;
+    d.firar_belgede = true;
+    static const Desen KEZ(R"(([2-9])\s*(?:\.|KEZ|DEFA|KERE)\s*(?:\w+\s*)?FIRAR)");
+    auto e = KEZ.ara(infaz);
+    d.firar_sayisi = e ? sayi(e->grup(1)) : 1;
+    d.firar_kapali = icerir(infaz, "KAPALI");
+    d.supheler.emplace_back(SUPHE_FIRAR);
+}
 
-    // 16. Law 647 (the former execution rule).
+// 16. Law 647 (the former execution rule).
+void infaz_647_oku(OkunanDosya& d, std::string_view n, const std::string& infaz) {
     static const Desen AYDA_6(R"(AYDA\s*6\s*GUN)");
-    if (K647.bulur(infaz) || AYDA_6.bulur(infaz)) {
-        static const Desen TCK_RAKAM(R"(TCK\s*\d)");
-        bool tck = d.kanun.empty() || d.kanun == "TCK";
-        if (tck && d.madde && TCK_RAKAM.bulur(n)) {
-            d.infaz_647 = true;
-            d.supheler.emplace_back(SUPHE_647_TCK);
-        } else if (tck) {
-            d.kanun = "765";
-            d.supheler.emplace_back(SUPHE_647_765);
-        } else if (d.kanun != "765") {
-            d.infaz_647 = true;
-            d.supheler.push_back(doldur(SUPHE_647_KANUN, {d.kanun}));
-        }
+    if (!k647().bulur(infaz) && !AYDA_6.bulur(infaz)) return;
+    static const Desen TCK_RAKAM(R"(TCK\s*\d)");
+    bool tck = d.kanun.empty() || d.kanun == "TCK";
+    if (tck && d.madde && TCK_RAKAM.bulur(n)) {
+        d.infaz_647 = true;
+        d.supheler.emplace_back(SUPHE_647_TCK);
+    } else if (tck) {
+        d.kanun = "765";
+        d.supheler.emplace_back(SUPHE_647_765);
+    } else if (d.kanun != "765") {
+        d.infaz_647 = true;
+        d.supheler.push_back(doldur(SUPHE_647_KANUN, {d.kanun}));
     }
+}
 
-    // 17. Recidivism by abbreviation.
+// 17. Recidivism by abbreviation.
+void mukerrir_kisaltmasi(OkunanDosya& d, const std::string& infaz) {
     static const Desen MUK(R"(\bMUK\w*|MUKERR)");
-    if (!d.mukerrir_belgede && MUK.bulur(infaz)) {
-        static const Desen IKI(R"(2\s*\.?\s*KEZ|IKINCI)");
-        d.mukerrir_belgede = true;
-        d.mukerrir_kez_belgede = IKI.bulur(infaz) ? 2 : 1;
-        d.supheler.push_back(doldur(SUPHE_MUK, {std::to_string(d.mukerrir_kez_belgede)}));
-    }
+    if (d.mukerrir_belgede || !MUK.bulur(infaz)) return;
+    static const Desen IKI(R"(2\s*\.?\s*KEZ|IKINCI)");
+    d.mukerrir_belgede = true;
+    d.mukerrir_kez_belgede = IKI.bulur(infaz) ? 2 : 1;
+    d.supheler.push_back(doldur(SUPHE_MUK, {std::to_string(d.mukerrir_kez_belgede)}));
+}
 
-    // 18. The execution rate.
-    auto gecerli = [](const std::string& o) { return o == "1/1" || o == "1/2" || o == "2/3" || o == "3/4"; };
+bool gecerli_oran(const std::string& o) { return o == "1/1" || o == "1/2" || o == "2/3" || o == "3/4"; }
+
+// The last valid rate written in the execution part.
+std::optional<std::string> yazili_oran(const std::string& infaz) {
     static const Desen ORAN(R"((?<![\d/])([1-3])\s*/\s*([1-4])(?![\d/]))");
     std::optional<std::string> aday;
     for (const auto& e : ORAN.hepsi(infaz)) {
         std::string o = e.metin(1) + "/" + e.metin(2);
-        if (gecerli(o)) aday = o;
+        if (gecerli_oran(o)) aday = o;
     }
+    return aday;
+}
+
+// A rate with recidivism days ("2/3+365") is the rate with those days added.
+void mukerrir_ek_orani(OkunanDosya& d, const OranGun& og) {
+    d.tekerrur_ek_gun = og.gun;
+    d.oran_gosterim = og.oran + "+" + og.gun_metni;
+    d.mukerrir_belgede = true;
+    if (d.mukerrir_kez_belgede == 0) d.mukerrir_kez_belgede = 1;
+    d.oran_belgede.reset();
+    d.supheler.push_back(doldur(SUPHE_MUKERRIR_EK, {og.oran, og.gun_metni, og.gun_metni}));
+}
+
+// 18. The execution rate.
+void infaz_orani(OkunanDosya& d, std::string_view n, const std::string& infaz, const std::optional<OranGun>& oran_gun) {
+    std::optional<std::string> aday = yazili_oran(infaz);
     static const Desen INDIRIM(R"((?<![\d/])1\s*/\s*([34])(?![\d/]))");
     static const Desen PARANTEZ_ORAN(R"(\(\s*([1-3])([1-4])\s*\)?\s*$)");
     static const Desen M108_1_C(R"(108\s*/\s*1\s*-?\s*C\b)");
     std::optional<Eslesme> parantez_oran;
-    if (oran_gun && gecerli(oran_gun->oran)) {
-        d.tekerrur_ek_gun = oran_gun->gun;
-        d.oran_gosterim = oran_gun->oran + "+" + oran_gun->gun_metni;
-        d.mukerrir_belgede = true;
-        if (d.mukerrir_kez_belgede == 0) d.mukerrir_kez_belgede = 1;
-        d.oran_belgede.reset();
-        d.supheler.push_back(doldur(SUPHE_MUKERRIR_EK, {oran_gun->oran, oran_gun->gun_metni, oran_gun->gun_metni}));
+    if (oran_gun && gecerli_oran(oran_gun->oran)) {
+        mukerrir_ek_orani(d, *oran_gun);
     } else if (aday) {
         d.oran_belgede = aday;
     } else if (auto ind = INDIRIM.hepsi(infaz); !ind.empty()) {
@@ -372,7 +399,7 @@ void _sure_ve_oran(OkunanDosya& d, std::string_view n, std::string_view kalan_g)
         d.oran_indirim_gosterimi = "1/" + payda;
         d.supheler.push_back(doldur(SUPHE_ORAN_INDIRIM, {payda, oran, std::to_string(d.sira)}));
     } else if ((parantez_oran = PARANTEZ_ORAN.ara(n)) &&
-               gecerli(parantez_oran->metin(1) + "/" + parantez_oran->metin(2))) {
+               gecerli_oran(parantez_oran->metin(1) + "/" + parantez_oran->metin(2))) {
         std::string oran = parantez_oran->metin(1) + "/" + parantez_oran->metin(2);
         d.oran_belgede = oran;
         d.supheler.push_back(doldur(SUPHE_ORAN_BOLU, {oran}));
@@ -383,6 +410,24 @@ void _sure_ve_oran(OkunanDosya& d, std::string_view n, std::string_view kalan_g)
     } else if (!d.para_cezasindan_cevrilen) {
         d.supheler.emplace_back(SUPHE_ORAN_OKUNAMADI);
     }
+}
+
+}  // namespace
+
+void _sure_ve_oran(OkunanDosya& d, std::string_view n, std::string_view kalan_g) {
+    std::string kalan(kalan_g);
+    std::string ceza = ceza_bolumu(kalan);
+    muebbet_oku(d, ceza);
+    adli_para_oku(d, ceza);
+    ceza_oku(d, ceza);
+    cevirme_ozel_infaz_kesinlesme(d, n, kalan);
+    teror_ve_108(d, kalan);
+    std::string infaz = infaz_bolumu(kalan);
+    std::optional<OranGun> oran_gun = oran_gun_oku(d, infaz);
+    firar_oku(d, infaz);
+    infaz_647_oku(d, n, infaz);
+    mukerrir_kisaltmasi(d, infaz);
+    infaz_orani(d, n, infaz, oran_gun);
 }
 
 OkunanDosya _dosya_satiri(int sira, std::string_view ham, const std::vector<Kelime>* kelimeler) {

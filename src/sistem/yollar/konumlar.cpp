@@ -7,16 +7,11 @@
 #include <system_error>
 
 #include "sistem/yollar/yollar.hpp"
+#include "ortak/metin.hpp"
 
 namespace kovelti {
 namespace fs = std::filesystem;
 namespace {
-
-std::string kucuk_ascii(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 bool dosya_mi(const fs::path& yol) {
     std::error_code ec;

@@ -91,6 +91,8 @@ struct NotDurumu {
     std::string seviye;
     std::string mesaj;
 };
+// ctest names a row by this rather than by its bytes.
+void PrintTo(const NotDurumu& d, std::ostream* os) { *os << d.ad; }
 
 std::string Q(const std::string& s) { return "«" + s + "»"; }
 
@@ -221,6 +223,8 @@ struct ArtikDurumu {
     std::string seviye;
     std::string mesaj;
 };
+// ctest names a row by this rather than by its bytes.
+void PrintTo(const ArtikDurumu& d, std::ostream* os) { *os << d.ad; }
 
 class ArtikYil : public ::testing::TestWithParam<ArtikDurumu> {};
 

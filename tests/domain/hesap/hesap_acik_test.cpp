@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/hesap/hesap.hpp"
+#include "ortak/hatalar.hpp"
 #include "ortak_test_yardim/hesap2_ornek.hpp"
 
 namespace kovelti {
@@ -95,6 +96,55 @@ TEST(AcikKontrol, YuksekGuvenlikVeGecici1) {
     // A crime a day later does not qualify.
     s = hesapla(H, {ek::dosya("157", T(2016, 7, 2), 4)}, "tefrik", k);
     EXPECT_EQ(s.acik_tarihi, T(2024, 1, 31));
+}
+
+// The checklist's limits and catalogue come from the rule file: changed values
+// change the rows, and a value of the wrong shape is a rule-file error.
+TEST(AcikKontrol, SinirlarKuralDosyasindan) {
+    const KuralSeti k = acik_kurallari([](Json& j) {
+        j["acik_yonetmelik"]["dogrudan_acik"] = json_coz(R"({"kasitli_yil": 4, "taksirli_yil": 6})");
+        j["acik_yonetmelik"]["yuksek_guvenlik_ks_kala_yil"] = 2;
+        j["acik_yonetmelik"]["hakim_onayi"] = json_coz(R"({"toplam_ceza_yil": 12, "maddeler": ["157"]})");
+        j["acik_yonetmelik"]["gecici_1_toplam_ceza_yil_alti"] = 4;
+    });
+    // 1096 days: over the regulation's 3 years, within the file's 4.
+    Sonuc s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 3, 0, 1)}, "tefrik", &k);
+    ASSERT_NE(satir(s, "5"), nullptr) << satirlar(s);
+    EXPECT_EQ(satir(s, "5")->metin, "Doğrudan açık kurumda infaz edilir: kasıtlı toplam 1096 gün (≤ 4 yıl)");
+    EXPECT_EQ(s.acik_tarihi, T(2024, 1, 1));
+    // The file's catalogue holds 157 and no longer 102.
+    ASSERT_NE(satir(s, "Kanun 14/4"), nullptr) << satirlar(s);
+    EXPECT_EQ(satir(s, "Kanun 14/4")->metin,
+              "terör/örgüt, kasten öldürme, cinsel veya uyuşturucu ticareti suçu (TCK 157): açığa ayırma İGK kararı İNFAZ "
+              "HÂKİMİNİN ONAYINDAN sonra uygulanır (5275 md. 14/4, 7242)");
+    s = hesapla(H, {ek::dosya("102", T(2023, 5, 1), 2)}, "tefrik", &k);
+    EXPECT_EQ(satir(s, "Kanun 14/4"), nullptr) << satirlar(s);
+    // Transitional article 1 needs less than the file's 4 years: 4 years and a day no longer qualify.
+    s = hesapla(H, {ek::dosya("157", T(2016, 6, 30), 4, 0, 1)}, "tefrik", &k);
+    EXPECT_EQ(satir(s, "Geçici 1"), nullptr) << satirlar(s);
+    // High security: two years before KS instead of three.
+    Hukumlu h = H;
+    h.yg_giris = T(2025, 1, 1);
+    s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 8, 0, 80)}, "tefrik", &k);
+    EXPECT_EQ(satir(s, "6/1-c")->metin,
+              "Yüksek güvenlikli: toplam cezanın 1/3'ü YG'de (28.09.2027) ve KS'ye ≤ 2 yıl (09.02.2026) → açık en erken 28.09.2027");
+
+    struct Bozuk {
+        const char* ad;
+        const char* anahtar;
+        const char* deger;
+    };
+    for (const Bozuk& b : {Bozuk{"metin yil", "yuksek_guvenlik_ks_kala_yil", R"("üç")"},
+                           Bozuk{"sifir yil", "gecici_1_toplam_ceza_yil_alti", "0"},
+                           Bozuk{"ic ice kesirli", "dogrudan_acik", R"({"kasitli_yil": 3.5})"}}) {
+        const KuralSeti bozuk = acik_kurallari([&](Json& j) { j["acik_yonetmelik"][b.anahtar] = json_coz(b.deger); });
+        try {
+            hesapla(H, {ek::dosya("157", T(2023, 5, 1), 3)}, "tefrik", &bozuk);
+            ADD_FAILURE() << b.ad << ": no error";
+        } catch (const KuralHatasi& e) {
+            EXPECT_NE(std::string(e.what()).find("acik_yonetmelik"), std::string::npos) << b.ad << ": " << e.what();
+        }
+    }
 }
 
 TEST(AcikKosullari, OndaBirVeOncekiSure) {
@@ -226,6 +276,8 @@ struct KurulDurumu {
     const char* kurul;
     const char* gerekce;
 };
+// ctest names a row by this rather than by its bytes.
+void PrintTo(const KurulDurumu& d, std::ostream* os) { *os << d.ad; }
 
 class KurulTablosu : public ::testing::TestWithParam<KurulDurumu> {};
 

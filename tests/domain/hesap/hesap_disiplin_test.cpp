@@ -22,6 +22,8 @@ struct DisiplinDurumu {
     const char* gerekce;         // expected reasoning line (exact)
     const char* uyari_parcasi;   // expected warning fragment, or nullptr for no warning
 };
+// ctest names a row by this rather than by its bytes.
+void PrintTo(const DisiplinDurumu& d, std::ostream* os) { *os << d.ad; }
 
 class DisiplinTablosu : public ::testing::TestWithParam<DisiplinDurumu> {};
 
@@ -219,6 +221,8 @@ struct MahsupDurumu {
     const char* ad;
     std::int64_t mahsup, eki;   // the document's credit and the childhood extra inside it
 };
+// ctest names a row by this rather than by its bytes.
+void PrintTo(const MahsupDurumu& d, std::ostream* os) { *os << d.ad; }
 
 class CocukMahsup : public ::testing::TestWithParam<MahsupDurumu> {};
 

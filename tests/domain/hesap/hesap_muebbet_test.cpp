@@ -25,6 +25,8 @@ struct MuebbetDurumu {
     const char* gerekce;        // one expected reasoning line (exact)
     const char* uyari;          // one expected warning (exact), or nullptr
 };
+// ctest names a row by this rather than by its bytes.
+void PrintTo(const MuebbetDurumu& d, std::ostream* os) { *os << d.ad; }
 
 Dosya ile(Dosya d, void (*f)(Dosya&)) {
     f(d);

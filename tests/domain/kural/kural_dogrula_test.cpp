@@ -34,6 +34,8 @@ struct Durum {
     std::function<void(Json&)> bozan;
     std::string beklenen;
 };
+// ctest names a row by this rather than by its bytes.
+void PrintTo(const Durum& d, std::ostream* os) { *os << d.ad; }
 
 const std::vector<Durum>& durumlar() {
     static const std::vector<Durum> d = {

@@ -293,6 +293,22 @@ TEST(KurallarDosyasi, UstSinirlarVeMuebbet) {
     for (const auto& d : durumlar) EXPECT_EQ(m.at(d.bolum).at(d.anahtar).get<int>(), d.yil) << d.bolum << "." << d.anahtar;
 }
 
+TEST(KurallarDosyasi, AcikYonetmelikSinirlari) {
+    const Json& a = kurallar().acik_yonetmelik;
+    struct Durum { const char* yol; int yil; };
+    const Durum durumlar[] = {
+        {"/dogrudan_acik/kasitli_yil", 3}, {"/dogrudan_acik/taksirli_yil", 5},   // Açık Yön. 5
+        {"/yuksek_guvenlik_ks_kala_yil", 3},                                     // 6/1-c
+        {"/hakim_onayi/toplam_ceza_yil", 10},                                    // 5275 md. 14/4
+        {"/gecici_1_toplam_ceza_yil_alti", 5},                                   // Açık Yön. Geçici 1
+        {"/kapali_min/0/toplam_ceza_yil_alti", 10},                              // 6/1-a
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(a.at(Json::json_pointer(d.yol)).get<int>(), d.yil) << d.yol;
+    // 14/4: intentional killing, sexual offences and drug trafficking.
+    EXPECT_EQ(a.at("hakim_onayi").at("maddeler").get<std::vector<std::string>>(),
+              (std::vector<std::string>{"81", "82", "83", "102", "103", "104", "105", "188"}));
+}
+
 TEST(KurallarDosyasi, EkHaklar) {
     const KuralSeti& k = kurallar();
     auto bul = [&](const std::string& kod) -> const EkHak& {
