@@ -23,13 +23,17 @@ namespace {
 
 std::string betik(const std::string& kayit, const std::string& mod, const std::string& hata_metni) {
     std::string s = "#!/bin/sh\n";
-    s += "echo \"ARGS $*\" >> '" + kayit + "'\n";
-    s += "echo \"ENV OMP=${OMP_THREAD_LIMIT-unset} TESSDATA=${TESSDATA_PREFIX-unset}\" >> '" + kayit + "'\n";
+    // One write for both lines: parallel workers must not interleave them.
+    s += "printf 'ARGS %s\\nENV OMP=%s TESSDATA=%s\\n' \"$*\" \"${OMP_THREAD_LIMIT-unset}\" "
+         "\"${TESSDATA_PREFIX-unset}\" >> '" + kayit + "'\n";
     if (mod == "hata") {
         s += "cat >&2 <<'SON'\n" + hata_metni + "\nSON\nexit 1\n";
         return s;
     }
-    if (mod == "uyu") s += "sleep 0.3\n";
+    // Staggered so that parallel workers finish one after another and every
+    // progress step stays visible, whatever the number of cores.
+    if (mod == "uyu")
+        s += "n=1; while ! mkdir '" + kayit + "'.$n 2>/dev/null; do n=$((n + 1)); done\nsleep \"0.$((n * 2))\"\n";
     s += "w=$(od -An -j16 -N4 -tu1 \"$1\" | awk '{print $1*16777216+$2*65536+$3*256+$4}')\n";
     s += "printf 'level\\tpage_num\\tblock_num\\tpar_num\\tline_num\\tword_num\\tleft\\ttop\\twidth\\theight"
          "\\tconf\\ttext\\n'\n";

@@ -348,7 +348,11 @@ TEST(SahteOcr, IlerlemeIsBasinaGuncellenirSondaTemizlenir) {
     EXPECT_EQ(is.get().size(), 4u);
     EXPECT_FALSE(geri_gitti);
     EXPECT_TRUE(gorulen.count("Taranmış belge okunuyor (OCR): 1 sayfa × 4 okuma ayarı…"));
-    EXPECT_TRUE(gorulen.count("Taranmış belge okunuyor (OCR): 2/4 — 1 sayfa, 4 farklı okuma ayarı deneniyor"));
+    int ara_adim = 0;
+    for (const char* k : {"1", "2", "3"})
+        ara_adim += static_cast<int>(
+            gorulen.count(std::string("Taranmış belge okunuyor (OCR): ") + k + "/4 — 1 sayfa, 4 farklı okuma ayarı deneniyor"));
+    EXPECT_GE(ara_adim, 2) << "görülen adımlar: " << gorulen.size();
     EXPECT_FALSE(ilerleme::oku()["aktif"].get<bool>());
 }
 

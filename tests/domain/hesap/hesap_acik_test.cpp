@@ -108,7 +108,7 @@ TEST(AcikKontrol, SinirlarKuralDosyasindan) {
         j["acik_yonetmelik"]["gecici_1_toplam_ceza_yil_alti"] = 4;
     });
     // 1096 days: over the regulation's 3 years, within the file's 4.
-    Sonuc s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 3, 0, 1)}, "tefrik", &k);
+    Sonuc s = hesapla(H, {ek::dosya("157", T(2023, 5, 1), 3, 0, 1)}, "tefrik", k);
     ASSERT_NE(satir(s, "5"), nullptr) << satirlar(s);
     EXPECT_EQ(satir(s, "5")->metin, "Doğrudan açık kurumda infaz edilir: kasıtlı toplam 1096 gün (≤ 4 yıl)");
     EXPECT_EQ(s.acik_tarihi, T(2024, 1, 1));
@@ -117,15 +117,15 @@ TEST(AcikKontrol, SinirlarKuralDosyasindan) {
     EXPECT_EQ(satir(s, "Kanun 14/4")->metin,
               "terör/örgüt, kasten öldürme, cinsel veya uyuşturucu ticareti suçu (TCK 157): açığa ayırma İGK kararı İNFAZ "
               "HÂKİMİNİN ONAYINDAN sonra uygulanır (5275 md. 14/4, 7242)");
-    s = hesapla(H, {ek::dosya("102", T(2023, 5, 1), 2)}, "tefrik", &k);
+    s = hesapla(H, {ek::dosya("102", T(2023, 5, 1), 2)}, "tefrik", k);
     EXPECT_EQ(satir(s, "Kanun 14/4"), nullptr) << satirlar(s);
     // Transitional article 1 needs less than the file's 4 years: 4 years and a day no longer qualify.
-    s = hesapla(H, {ek::dosya("157", T(2016, 6, 30), 4, 0, 1)}, "tefrik", &k);
+    s = hesapla(H, {ek::dosya("157", T(2016, 6, 30), 4, 0, 1)}, "tefrik", k);
     EXPECT_EQ(satir(s, "Geçici 1"), nullptr) << satirlar(s);
     // High security: two years before KS instead of three.
     Hukumlu h = H;
     h.yg_giris = T(2025, 1, 1);
-    s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 8, 0, 80)}, "tefrik", &k);
+    s = hesapla(h, {ek::dosya("157", T(2023, 5, 1), 8, 0, 80)}, "tefrik", k);
     EXPECT_EQ(satir(s, "6/1-c")->metin,
               "Yüksek güvenlikli: toplam cezanın 1/3'ü YG'de (28.09.2027) ve KS'ye ≤ 2 yıl (09.02.2026) → açık en erken 28.09.2027");
 
@@ -139,7 +139,7 @@ TEST(AcikKontrol, SinirlarKuralDosyasindan) {
                            Bozuk{"ic ice kesirli", "dogrudan_acik", R"({"kasitli_yil": 3.5})"}}) {
         const KuralSeti bozuk = acik_kurallari([&](Json& j) { j["acik_yonetmelik"][b.anahtar] = json_coz(b.deger); });
         try {
-            hesapla(H, {ek::dosya("157", T(2023, 5, 1), 3)}, "tefrik", &bozuk);
+            hesapla(H, {ek::dosya("157", T(2023, 5, 1), 3)}, "tefrik", bozuk);
             ADD_FAILURE() << b.ad << ": no error";
         } catch (const KuralHatasi& e) {
             EXPECT_NE(std::string(e.what()).find("acik_yonetmelik"), std::string::npos) << b.ad << ": " << e.what();
