@@ -16,4 +16,10 @@ int belge_komut_ayristir(const std::vector<std::string>& argumanlar);
 // kovelti-belge denetle FILE... [--json]
 int belge_komut_denetle(const std::vector<std::string>& argumanlar);
 
+// kovelti-belge rapor FILE [--cikti REPORT.pdf] [--bugun YYYY-MM-DD]
+int belge_komut_rapor(const std::vector<std::string>& argumanlar);
+
+// kovelti-belge karsilastir OLD NEW [--pdf OUT.pdf] [--json]
+int belge_komut_karsilastir(const std::vector<std::string>& argumanlar);
+
 }  // namespace kovelti
