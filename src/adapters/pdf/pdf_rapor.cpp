@@ -110,7 +110,8 @@ void mahsup(Duzen& d, const Stiller& s, const Json& k) {
     Tablo t = standart_tablo(s, {42, 44, 14, 84}, {"Tür", "Başlangıç – Bitiş", "Gün", "Kontrol"});
     for (const auto& m : satirlar) {
         std::string aciklama = deger(m, "aciklama");
-        if (dogru(k, "sanal")) aciklama = degistir(aciklama, "belgede", "girilen");
+        // "belgedeki" first: replacing only "belgede" would print "girilenki".
+        if (dogru(k, "sanal")) aciklama = degistir(degistir(aciklama, "belgedeki", "girilen"), "belgede", "girilen");
         t.satirlar.push_back(
             satir({deger(m, "tur"), deger(m, "baslangic") + " – " + deger(m, "bitis"), deger(m, "gun"), aciklama}));
     }

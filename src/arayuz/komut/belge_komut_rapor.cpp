@@ -1,7 +1,7 @@
-// kovelti-belge rapor FILE [--cikti REPORT.pdf] [--bugun YYYY-MM-DD]: the document
+// kovelti-belge rapor FILE [--cikti REPORT.pdf] [--bugun YYYY-MM-DD] [--kayit RECORD.json]: the document
 // is read and checked, its dates computed (the document's method, else the
 // favourable one, counted down in the convict's favour) and the report written.
-// When the PDF writer fails, a printable HTML page is written beside it instead.
+// --kayit also writes the report record the PDF was drawn from. When the PDF writer fails, a printable HTML page is written beside it instead.
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -14,6 +14,7 @@
 #include "arayuz/komut/belge_komutlari.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hatalar.hpp"
+#include "ortak/json.hpp"
 #include "ortak/metin.hpp"
 
 namespace kovelti {
@@ -22,19 +23,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* KULLANIM = "Kullanım: kovelti-belge rapor DOSYA [--cikti RAPOR.pdf] [--bugun YYYY-AA-GG]\n";
+constexpr const char* KULLANIM = "Kullanım: kovelti-belge rapor DOSYA [--cikti RAPOR.pdf] [--bugun YYYY-AA-GG] [--kayit KAYIT.json]\n";
 
 struct RaporArgumanlari {
     std::string dosya;
     std::optional<std::string> cikti;
     std::optional<Tarih> bugun;
+    std::optional<std::string> kayit;
 };
 
 std::optional<RaporArgumanlari> oku(const std::vector<std::string>& a) {
     RaporArgumanlari r;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if ((a[i] == "--cikti" || a[i] == "--bugun") && i + 1 < a.size()) {
+        if ((a[i] == "--cikti" || a[i] == "--bugun" || a[i] == "--kayit") && i + 1 < a.size()) {
             if (a[i] == "--cikti") r.cikti = a[++i];
+            else if (a[i] == "--kayit") r.kayit = a[++i];
             else if (!(r.bugun = iso_oku(a[++i]))) return std::nullopt;
         } else if (r.dosya.empty() && !baslar(a[i], "--")) r.dosya = a[i];
         else return std::nullopt;
@@ -79,6 +82,7 @@ int belge_komut_rapor(const std::vector<std::string>& argumanlar) {
         return 2;
     }
     const Json kayit = rapor_kaydi(bs, sonuclar, *kurallar, gun, ad, KOVELTI_SURUM);
+    if (a->kayit) dosya_yaz(*a->kayit, json_yaz(kayit, 1) + "\n");
     const fs::path cikti = a->cikti ? fs::path(*a->cikti) : fs::path(a->dosya).replace_extension(".rapor.pdf");
     PdfSecenekleri secenek;
     secenek.iletisim = KOVELTI_DESTEK_ADRESI;

@@ -16,7 +16,7 @@ int belge_komut_ayristir(const std::vector<std::string>& argumanlar);
 // kovelti-belge denetle FILE... [--json]
 int belge_komut_denetle(const std::vector<std::string>& argumanlar);
 
-// kovelti-belge rapor FILE [--cikti REPORT.pdf] [--bugun YYYY-MM-DD]
+// kovelti-belge rapor FILE [--cikti REPORT.pdf] [--bugun YYYY-MM-DD] [--kayit RECORD.json]
 int belge_komut_rapor(const std::vector<std::string>& argumanlar);
 
 // kovelti-belge karsilastir OLD NEW [--pdf OUT.pdf] [--json]

@@ -21,7 +21,7 @@ const Komut KOMUTLAR[] = {
     {"ayristir", "ayristir DOSYA [--json]  en iyi okumanın müddetname kaydını yazar", kovelti::belge_komut_ayristir},
     {"denetle", "denetle DOSYA... [--json]  belgeleri okur, denetler; bulguları ve her yöntemin tarihlerini yazar",
      kovelti::belge_komut_denetle},
-    {"rapor", "rapor DOSYA [--cikti RAPOR.pdf] [--bugun YYYY-AA-GG]  belgeyi denetler, hesaplar ve PDF raporunu yazar",
+    {"rapor", "rapor DOSYA [--cikti RAPOR.pdf] [--bugun YYYY-AA-GG] [--kayit KAYIT.json]  belgeyi denetler, hesaplar ve PDF raporunu yazar",
      kovelti::belge_komut_rapor},
     {"karsilastir", "karsilastir ESKI YENI [--pdf CIKTI.pdf] [--json]  iki müddetnameyi karşılaştırır",
      kovelti::belge_komut_karsilastir},
