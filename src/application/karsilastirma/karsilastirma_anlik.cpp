@@ -64,9 +64,12 @@ std::string _takvim_farki(const Tarih& a, const Tarih& b) {
     int y = int(son.year()) - int(ilk.year());
     int m = int(unsigned(son.month())) - int(unsigned(ilk.month()));
     int g = int(unsigned(son.day())) - int(unsigned(ilk.day()));
-    if (g < 0) {
+    // Borrow from the months before the later date's month; after a long month
+    // (31.01 → 01.03) one borrow may leave the days negative, so borrow again.
+    year_month onceki = year_month(son.year(), son.month());
+    while (g < 0) {
         --m;
-        const year_month onceki = year_month(son.year(), son.month()) - months(1);
+        onceki -= months(1);
         g += int(unsigned((onceki / last).day()));
     }
     if (m < 0) --y, m += 12;
