@@ -103,7 +103,7 @@ TabloSatiri genel_satiri(const std::string& kalem, const std::string& o, const s
 
 void genel(Duzen& d, const KStiller& k, const Json& r) {
     d.paragraf(std::string(M::K_GENEL), k.s.bolum);
-    Tablo t = standart_tablo(k.s, {38, 56, 56, 34}, {"Kalem", "Önceki", "Yeni", "Fark"});
+    Tablo t = standart_tablo(k.s, {38, 56, 56, 34}, {"Kalem", "Önceki", "Yeni", std::string(M::K_FARK_BASLIGI)});
     const std::string cf = metin_ya(r, "ceza_fark", "");
     t.satirlar.push_back(genel_satiri("Toplam ceza", cift_deger(r, "ceza_toplam", 0), cift_deger(r, "ceza_toplam", 1),
                                       cf.empty() ? std::string(M::K_AYNI) : cf));
@@ -149,7 +149,7 @@ void tarih_grubu(Tablo& t, const KStiller& k, std::string_view baslik, const Jso
 
 void tarihler(Duzen& d, const KStiller& k, const Json& r) {
     d.paragraf(std::string(M::K_TARIHLER), k.s.bolum);
-    Tablo t = standart_tablo(k.s, {52, 34, 34, 64}, {"Tarih", "Önceki", "Yeni", "Fark"});
+    Tablo t = standart_tablo(k.s, {52, 34, 34, 64}, {"Tarih", "Önceki", "Yeni", std::string(M::K_FARK_BASLIGI)});
     tarih_grubu(t, k, M::K_MUDDETNAMEDE, r.contains("belge_tarihleri") ? r["belge_tarihleri"] : Json(), M::K_YAZMIYOR);
     const Json h = r.contains("kovelti_tarihleri") ? r["kovelti_tarihleri"] : Json();
     if (h.is_object() && !h.empty()) tarih_grubu(t, k, M::K_HESAP, h, M::K_HESAPLANAMADI);

@@ -43,6 +43,9 @@ inline constexpr std::string_view GEREKCELER = "YÖNTEMLERE GÖRE GEREKÇELER";
 inline constexpr std::string_view SECILEN_EKI = "  (seçilen)";
 inline constexpr std::string_view LEHE_EKI = "  (hükümlü lehine)";
 inline constexpr std::string_view MUDDETNAME_DENETIMI = "MÜDDETNAME DENETİMİ";
+// A signed day count is always document − computed here, and new − old in the
+// comparison; the column header says which.
+inline constexpr std::string_view DENETIM_SONUC_BASLIGI = "Sonuç (belge − Kovelti)";
 inline constexpr std::string_view KONTROLLER = "Kontroller";
 inline constexpr std::string_view ROBOT_GEREKCESI = "ROBOTUN HESAP GEREKÇESİ";
 inline constexpr std::string_view YONTEM_SATIRI = "Yöntem: {}";
@@ -68,6 +71,7 @@ inline constexpr std::string_view K_ILAMLAR = "İlamlar (önceki {} · yeni {})"
 inline constexpr std::string_view K_YOK = "— yok —";
 inline constexpr std::string_view K_GENEL = "Genel ve mahsup";
 inline constexpr std::string_view K_TARIHLER = "Tarihler";
+inline constexpr std::string_view K_FARK_BASLIGI = "Fark (yeni − önceki)";
 inline constexpr std::string_view K_MUDDETNAMEDE = "MÜDDETNAMEDE YAZAN";
 inline constexpr std::string_view K_HESAP = "KOVELTİ'NİN HESABI (tefrik, hükümlü lehine)";
 inline constexpr std::string_view K_YAZMIYOR = "yazmıyor";

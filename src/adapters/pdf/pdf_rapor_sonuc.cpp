@@ -110,7 +110,7 @@ void yontemler(Duzen& d, const Stiller& s, const Json& k) {
 void denetim_ve_bulgular(Duzen& d, const Stiller& s, const Json& k) {
     const Json& dn = liste(k, "denetim");
     if (!dn.empty()) {
-        Tablo t = standart_tablo(s, {40, 40, 40, 64}, {"", "Müddetnamede", "Kovelti", "Sonuç"});
+        Tablo t = standart_tablo(s, {40, 40, 40, 64}, {"", "Müddetnamede", "Kovelti", std::string(M::DENETIM_SONUC_BASLIGI)});
         for (const auto& r : dn) {
             std::vector<std::string> h;
             for (std::size_t i = 0; i < 4; ++i) h.push_back(r.is_array() && i < r.size() ? deger(r[i]) : "—");

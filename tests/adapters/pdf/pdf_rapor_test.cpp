@@ -10,6 +10,7 @@
 #include "ortak/dosya.hpp"
 #include "ortak/json.hpp"
 #include "ortak/metin.hpp"
+#include "ortak/surec.hpp"
 #include "ortak_test_yardim/gecici_klasor.hpp"
 #include "ortak_test_yardim/pdf_okuma.hpp"
 
@@ -127,6 +128,22 @@ TEST(PdfRapor, IlkSayfaBosDegilVeMetinKenarBosluklarininIcinde) {
         }
     EXPECT_GT(murekkep, r.genislik * r.yukseklik / 100) << "sayfa neredeyse boş";
     EXPECT_EQ(disarida, 0);
+}
+
+TEST(PdfRapor, YalnizDejaVuAltkumeleriGomulu) {
+    test::GeciciKlasor k;
+    dosya_yaz(k / "rapor.pdf", pdf_olustur(kayit("mukerrir_usul"), secenek()));
+    const auto s = surec_calistir("pdffonts", {(k / "rapor.pdf").string()});
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    const auto satirlar = bol(s.cikti, '\n');
+    int yazi_tipi = 0;
+    for (std::size_t i = 2; i < satirlar.size(); ++i) {
+        if (kirp(satirlar[i]).empty()) continue;
+        ++yazi_tipi;
+        EXPECT_NE(satirlar[i].find("+DejaVuSans"), std::string::npos) << satirlar[i];
+        EXPECT_NE(satirlar[i].find(" yes yes "), std::string::npos) << "gömülü altküme değil: " << satirlar[i];
+    }
+    EXPECT_GE(yazi_tipi, 2);
 }
 
 TEST(PdfRapor, SanalBelgeBaslikKaynakOranVeGirilen) {
