@@ -4,6 +4,8 @@
 
 #include <fontconfig/fontconfig.h>
 #include <fontconfig/fcfreetype.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <map>
 #include <mutex>
@@ -45,6 +47,8 @@ std::string kaydet(const fs::path& dosya) {
         FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(yol.c_str())))
         aile = reinterpret_cast<const char*>(ad);
     if (p) FcPatternDestroy(p);
+    // A font map made before this file was added would not see it.
+    if (!aile.empty()) pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(pango_cairo_font_map_get_default()));
     kayitli[yol] = aile;
     return aile;
 }

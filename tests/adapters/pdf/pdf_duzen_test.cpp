@@ -6,6 +6,9 @@
 #include "adapters/pdf/pdf_duzen.hpp"
 #include "adapters/pdf/pdf_yazi_tipi.hpp"
 #include "ortak/desen.hpp"
+#include "ortak/dosya.hpp"
+#include "ortak/surec.hpp"
+#include "ortak_test_yardim/gecici_klasor.hpp"
 #include "ortak_test_yardim/pdf_okuma.hpp"
 
 namespace kovelti {
@@ -159,6 +162,21 @@ TEST(PdfDuzen, BosBelgeBileGecerliTekSayfa) {
     ASSERT_TRUE(p.acildi);
     EXPECT_EQ(sayfa, 1);
     EXPECT_EQ(p.sayfalar.size(), 1u);
+}
+
+TEST(PdfDuzen, VeriKokundekiYaziTipiOnceGelir) {
+    test::GeciciKlasor k;
+    std::filesystem::create_directories(k / "araclar/yazitipi");
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", k / "araclar/yazitipi/normal.ttf");
+    const YaziTipleri y = _yazi_tipi_kaydet(k.yol());
+    EXPECT_EQ(y.normal, "DejaVu Serif");
+    EXPECT_EQ(y.kalin, "DejaVu Serif");   // no bold file: the regular one serves
+    Duzen d(sablon(), y);
+    d.paragraf("Türkçe metin", normal());
+    dosya_yaz(k / "d.pdf", d.pdf());
+    const auto s = surec_calistir("pdffonts", {(k / "d.pdf").string()});
+    EXPECT_NE(s.cikti.find("+DejaVuSerif"), std::string::npos) << s.cikti;
+    EXPECT_EQ(_yazi_tipi_kaydet().normal, "DejaVu Sans");
 }
 
 TEST(PdfDuzen, YaziTipiDosyasiYoksaYerlesikYuzKullanilir) {
