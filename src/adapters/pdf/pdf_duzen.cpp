@@ -40,6 +40,15 @@ double yukseklik(const Cizici& c, const Oge& o) {
     return 0;
 }
 
+double bas_yuksekligi(const Cizici& c, const Oge& o) {
+    if (const auto* t = std::get_if<Tablo>(&o)) return tablo_bas_yuksekligi(c, *t);
+    if (const auto* p = std::get_if<Paragraf>(&o)) {
+        Yerlesim y = c.yerlestir(p->metin, p->stil, c.genislik());
+        return p->stil.once + (y.satir_sonlari.empty() ? 0.0 : double(y.satir_sonlari[0]) / PANGO_SCALE);
+    }
+    return 0;
+}
+
 // A paragraph flows line by line; its space before is dropped at a page top.
 void paragraf_ciz(Cizici& c, const Paragraf& p) {
     if (!c.sayfa_basinda()) c.y += p.stil.once;
@@ -82,6 +91,8 @@ void ogeleri_ciz(Cizici& c, const std::vector<Oge>& ogeler) {
         double h = 0;
         for (; son < ogeler.size() && !std::holds_alternative<GrupSonu>(ogeler[son]); ++son)
             h += yukseklik(c, ogeler[son]);
+        // A group never ends a page alone: the start of what follows comes with it.
+        if (son + 1 < ogeler.size()) h += bas_yuksekligi(c, ogeler[son + 1]);
         if (!c.sayfa_basinda() && h > c.kalan() && h <= c.govde_yuksekligi()) c.yeni_sayfa();
         for (std::size_t k = i + 1; k < son; ++k) oge_ciz(c, ogeler[k]);
         i = son;

@@ -87,5 +87,9 @@ double yukseklik(const Cizici& c, const Oge& o);
 void paragraf_ciz(Cizici& c, const Paragraf& p);
 void tablo_ciz(Cizici& c, const Tablo& t);
 double tablo_yuksekligi(const Cizici& c, const Tablo& t);
+// What must stand on a page for the element to start there: a table's header and
+// first row, a paragraph's first line.
+double bas_yuksekligi(const Cizici& c, const Oge& o);
+double tablo_bas_yuksekligi(const Cizici& c, const Tablo& t);
 
 }  // namespace kovelti::duzen_ic

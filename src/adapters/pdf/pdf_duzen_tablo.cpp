@@ -146,6 +146,13 @@ double tablo_yuksekligi(const Cizici& c, const Tablo& t) {
     return h;
 }
 
+double tablo_bas_yuksekligi(const Cizici& c, const Tablo& t) {
+    double h = 0;
+    for (const auto& s : t.baslik) h += yerlestir_satir(c, t, s, true, 0).yukseklik;
+    if (!t.satirlar.empty()) h += std::min(yerlestir_satir(c, t, t.satirlar[0], false, 0).yukseklik, 30.0);
+    return h;
+}
+
 void tablo_ciz(Cizici& c, const Tablo& t) {
     if (t.genislikler_mm.empty()) return;
     TabloCizimi tc{c, t, {}, 0};
@@ -154,9 +161,7 @@ void tablo_ciz(Cizici& c, const Tablo& t) {
         tc.baslik_h += tc.baslik.back().yukseklik;
     }
     // A header never stands alone at the foot of a page.
-    double ilk = 0;
-    if (!t.satirlar.empty()) ilk = std::min(yerlestir_satir(c, t, t.satirlar[0], false, 0).yukseklik, 30.0);
-    if (!c.sayfa_basinda() && c.kalan() < tc.baslik_h + ilk) c.yeni_sayfa();
+    if (!c.sayfa_basinda() && c.kalan() < tablo_bas_yuksekligi(c, t)) c.yeni_sayfa();
     tc.baslik_ciz();
     for (std::size_t i = 0; i < t.satirlar.size(); ++i) tc.satir_ciz(yerlestir_satir(c, t, t.satirlar[i], false, i));
 }

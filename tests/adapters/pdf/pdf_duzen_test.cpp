@@ -118,6 +118,25 @@ TEST(PdfDuzen, BirlikteTutulanGrupSigmazsaYeniSayfadaBaslar) {
     EXPECT_NE(p.sayfalar[0].find("dolgu paragrafı 65"), std::string::npos);
 }
 
+TEST(PdfDuzen, GrupArdindakiTablonunBasiOlmadanSayfaSonundaKalmaz) {
+    for (bool tablo_var : {false, true}) {
+        Duzen d(sablon(), _yazi_tipi_kaydet());
+        for (int i = 0; i < 72; ++i) d.paragraf("dolgu " + std::to_string(i), normal());
+        d.birlikte_basla();
+        d.paragraf("BÖLÜM BAŞLIĞI", normal());
+        d.birlikte_bitir();
+        if (tablo_var) {
+            Tablo t = iki_sutun({"a", "b"});
+            t.satirlar.push_back(sat({"ilk satır", "x"}));
+            d.tablo(std::move(t));
+        }
+        const auto p = pdf_oku(d.pdf());
+        ASSERT_GE(p.sayfalar.size(), tablo_var ? 2u : 1u);
+        const bool ilk_sayfada = p.sayfalar[0].find("BÖLÜM BAŞLIĞI") != std::string::npos;
+        EXPECT_EQ(ilk_sayfada, !tablo_var);
+    }
+}
+
 TEST(PdfDuzen, SutunBirlestirmeMetniTumGenisligeYayar) {
     Duzen d(sablon(), _yazi_tipi_kaydet());
     Tablo t;
