@@ -93,15 +93,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.ad); });
 
 TEST(PdfRapor, OtuzIlamSatirAralarindanBolunurBaslikTekrarlanir) {
-    const auto p = rapor(kayit("otuz_ilam"));
+    const Json k = kayit("otuz_ilam");
+    const auto p = rapor(k);
     ASSERT_GE(p.sayfalar.size(), 3u);
     EXPECT_NE(p.sayfalar[0].find("Suç Tarihi"), std::string::npos);
     EXPECT_NE(p.sayfalar[1].find("Suç Tarihi"), std::string::npos) << "ilam tablosunun başlığı 2. sayfada yok";
+    // The ilam table's pages: up to the general lines under it.
+    std::vector<std::string> tablo;
+    for (const auto& s : p.sayfalar) {
+        const auto son = s.find("Toplam ceza (müddetname)");
+        tablo.push_back(s.substr(0, son));
+        if (son != std::string::npos) break;
+    }
     // Each ilam's article, its name and its age cell are on the page of its crime date.
-    for (const auto& il : kayit("otuz_ilam")["ilamlar"]) {
+    for (const auto& il : k["ilamlar"]) {
         const std::string tarih = il["suc_tarihi"].get<std::string>(), ad = il["madde_adi"].get<std::string>();
         int bulundu = 0;
-        for (const auto& s : p.sayfalar) {
+        for (const auto& s : tablo) {
             const auto k = s.find(tarih);
             if (k == std::string::npos) continue;
             ++bulundu;
