@@ -71,6 +71,13 @@ std::string oran_hucresi(const Json& il, bool sanal) {
     return o;
 }
 
+// An unknown age ("?") is not called adult: the sheet would claim what nobody knows.
+std::string yas_hucresi(const Json& il) {
+    const std::string yas = deger(il, "yas");
+    if (yas == "?" && !dogru(il, "cocuk")) return yas;
+    return yas + "\n" + std::string(dogru(il, "cocuk") ? M::COCUK : M::YETISKIN);
+}
+
 std::vector<std::string> ilam_hucreleri(const Json& il, bool sanal) {
     const std::string ds = metin_ya(il, "ds_yil", "");
     std::string acik = "?";
@@ -80,7 +87,7 @@ std::vector<std::string> ilam_hucreleri(const Json& il, bool sanal) {
             metin_ya(il, "suc_tarihi", "?"),
             madde_hucresi(il),
             metin_ya(il, "ceza", "?"),
-            deger(il, "yas") + "\n" + std::string(dogru(il, "cocuk") ? M::COCUK : M::YETISKIN),
+            yas_hucresi(il),
             oran_hucresi(il, sanal),
             ds.empty() ? "?" : ds + " yıl",
             acik};

@@ -154,6 +154,24 @@ TEST(PdfRapor, YalnizDejaVuAltkumeleriGomulu) {
     EXPECT_GE(yazi_tipi, 2);
 }
 
+TEST(PdfRapor, BesKimlikCiftiUcSatirBilinmeyenYasYetiskinSayilmaz) {
+    Json k = kayit("uyumlu_tefrik");
+    k["kimlik"].push_back(Json::array({"Ana Adı", "AYŞE"}));
+    k["ilamlar"][1]["yas"] = "?";
+    const auto p = rapor(k);
+    const std::string& s = p.sayfalar[0];
+    const auto ana = s.find("Ana Adı");
+    ASSERT_NE(ana, std::string::npos);
+    const auto satir_sonu = s.find('\n', ana);
+    const std::string satir = s.substr(s.rfind('\n', ana) + 1, satir_sonu - s.rfind('\n', ana) - 1);
+    EXPECT_EQ(satir.find("Doğum Yeri"), std::string::npos) << "beşinci çift kendi satırında olmalı: " << satir;
+    EXPECT_EQ(kirp(test::bosluk_sade(satir)), "Ana Adı AYŞE");
+    // One "yetişkin" for the first ilam, none for the one whose age is unknown.
+    int yetiskin = 0;
+    for (auto k2 = s.find("yetişkin"); k2 != std::string::npos; k2 = s.find("yetişkin", k2 + 1)) ++yetiskin;
+    EXPECT_EQ(yetiskin, 1);
+}
+
 TEST(PdfRapor, SanalBelgeBaslikKaynakOranVeGirilen) {
     Json k = kayit("uyumlu_tefrik");
     k["sanal"] = true;
