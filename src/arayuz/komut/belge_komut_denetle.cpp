@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "application/belge/belge_isle.hpp"
+#include "application/rapor/rapor_kaydi.hpp"
 #include "arayuz/komut/belge_komutlari.hpp"
 #include "domain/kural/kural_yukle.hpp"
 #include "domain/muddetname/muddetname_json.hpp"
@@ -33,23 +34,6 @@ Json sonuc_ozeti_json(const Sonuc& s) {
                 {"ks_gun", s.ks_gun},
                 {"ds_yil", s.ds_yil},
                 {"acik_yil", s.acik_yil ? Json(*s.acik_yil) : Json(nullptr)}};
-}
-
-// Earliest KS, then earliest full-term date (absent counts latest), then method order.
-std::optional<std::string> lehe_yontem(const std::map<std::string, Sonuc>& sonuclar) {
-    const Sonuc* en = nullptr;
-    std::string ad;
-    for (std::string_view y : YONTEMLER) {
-        auto it = sonuclar.find(std::string(y));
-        if (it == sonuclar.end()) continue;
-        const Sonuc& s = it->second;
-        const bool daha_iyi =
-            !en || s.kosullu_salivere < en->kosullu_salivere ||
-            (s.kosullu_salivere == en->kosullu_salivere && s.hakederek &&
-             (!en->hakederek || *s.hakederek < *en->hakederek));
-        if (daha_iyi) en = &s, ad = std::string(y);
-    }
-    return en ? std::optional<std::string>(ad) : std::nullopt;
 }
 
 struct Denetim {
@@ -102,7 +86,7 @@ std::string metin_blogu(const Denetim& d) {
              "; DS " + tr(r.denetimli_serbestlik) + "; açık " + tr(r.acik_tarihi) + "; hakederek " + tr(r.hakederek) +
              " | " + tr(bs.md.hakederek_belge) + "\n";
     }
-    if (auto l = lehe_yontem(d.sonuclar)) s += "Lehe yöntem: " + std::string(yontem_adi(*l)) + "\n";
+    if (auto l = lehe_yontemi(d.sonuclar)) s += "Lehe yöntem: " + std::string(yontem_adi(*l)) + "\n";
     return s;
 }
 
@@ -123,7 +107,7 @@ Json json_nesnesi(const Denetim& d) {
         if (auto it = d.sonuclar.find(std::string(y)); it != d.sonuclar.end())
             hesap[std::string(y)] = sonuc_ozeti_json(it->second);
     j["hesap"] = std::move(hesap);
-    auto l = lehe_yontem(d.sonuclar);
+    auto l = lehe_yontemi(d.sonuclar);
     j["lehe"] = l ? Json(*l) : Json(nullptr);
     return j;
 }
