@@ -56,8 +56,9 @@ const Desen& yil_deseni() {
     static const Desen d(R"(^(?:19|20)\d\d$)");
     return d;
 }
+// "eski tck" and "mulga tck" name the repealed code: left to the law names.
 const Desen& tck_deseni() {
-    static const Desen d(R"((?<![\p{L}\p{N}])(?:tck|5237)(?![\p{L}\p{N}]))");
+    static const Desen d(R"((?<![\p{L}\p{N}])(?<!eski )(?<!mulga )(?:tck|5237)(?![\p{L}\p{N}]))");
     return d;
 }
 // An article right after the law: "13. madde", "md. 13", "13/1".
