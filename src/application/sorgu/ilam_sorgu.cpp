@@ -64,6 +64,22 @@ bool biri(std::string_view t, const std::string_view (&liste)[N]) {
     return false;
 }
 
+// `p` beginning a word of `t`: "en son" must not be read inside "den sonra",
+// nor "en once" inside "den once".
+bool basta(std::string_view t, std::string_view p) {
+    static const Desen onceki(R"([\p{L}\p{N}]\z)");
+    for (std::size_t i = t.find(p); i != std::string_view::npos; i = t.find(p, i + 1))
+        if (!onceki.bulur(t.substr(0, i))) return true;
+    return false;
+}
+
+template <std::size_t N>
+bool biri_basta(std::string_view t, const std::string_view (&liste)[N]) {
+    for (auto p : liste)
+        if (basta(t, p)) return true;
+    return false;
+}
+
 // Alternatives that must stand as whole words (letters and digits make words).
 std::string kelimeler(std::string_view alternatifler) {
     return R"((?<![\p{L}\p{N}])(?:)" + std::string(alternatifler) + R"()(?![\p{L}\p{N}]))";
@@ -89,12 +105,12 @@ using Karar = std::optional<std::optional<IlamSorgusu>>;
 const Karar SORGU_YOK = std::optional<IlamSorgusu>();
 
 Karar en_yuksek_ceza(std::string_view t) {
-    if (biri(t, EN_YUKSEK) && biri(t, CEZA) && !icerir(t, "oran")) return tur(SorguTuru::max_ceza);
+    if (biri_basta(t, EN_YUKSEK) && biri(t, CEZA) && !icerir(t, "oran")) return tur(SorguTuru::max_ceza);
     return std::nullopt;
 }
 
 Karar en_dusuk_ceza(std::string_view t) {
-    if (biri(t, EN_DUSUK) && biri(t, CEZA) && !icerir(t, "oran")) return tur(SorguTuru::min_ceza);
+    if (biri_basta(t, EN_DUSUK) && biri(t, CEZA) && !icerir(t, "oran")) return tur(SorguTuru::min_ceza);
     return std::nullopt;
 }
 
@@ -113,21 +129,21 @@ Karar son_isledigi(std::string_view t) {
 }
 
 Karar en_eski(std::string_view t) {
-    if (icerir(t, "en eskisi") || icerir(t, "en ilki") ||
-        (biri(t, ESKI_KELIMELERI) && (biri(t, SUC_TARIHI) || icerir(t, "ilam"))))
+    if (basta(t, "en eskisi") || basta(t, "en ilki") ||
+        (biri_basta(t, ESKI_KELIMELERI) && (biri(t, SUC_TARIHI) || icerir(t, "ilam"))))
         return tur(SorguTuru::en_eski);
     return std::nullopt;
 }
 
 Karar en_yeni(std::string_view t) {
-    if (icerir(t, "en yenisi") || icerir(t, "en sonuncusu") ||
-        (biri(t, YENI_KELIMELERI) && (biri(t, SUC_TARIHI) || icerir(t, "ilam"))))
+    if (basta(t, "en yenisi") || basta(t, "en sonuncusu") ||
+        (biri_basta(t, YENI_KELIMELERI) && (biri(t, SUC_TARIHI) || icerir(t, "ilam"))))
         return tur(SorguTuru::en_yeni);
     return std::nullopt;
 }
 
 Karar en_yuksek_oran(std::string_view t) {
-    if (biri(t, EN_YUKSEK) && icerir(t, "oran")) return tur(SorguTuru::max_oran);
+    if (biri_basta(t, EN_YUKSEK) && icerir(t, "oran")) return tur(SorguTuru::max_oran);
     return std::nullopt;
 }
 
