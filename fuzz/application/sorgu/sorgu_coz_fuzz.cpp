@@ -1,11 +1,13 @@
-// Arbitrary text as an ilam question: the query recogniser, its keys read back,
-// and the answer over a few rows (one badly read) must never fail.
+// Arbitrary text as an ilam question (normalised first for odd lengths, as is
+// otherwise): the recogniser, its keys read back, and the answer over a few rows
+// (one badly read) must never fail.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "application/anlama/normalize.hpp"
 #include "application/sorgu/ilam_sorgu.hpp"
 #include "application/sorgu/ilam_sorgu_metni.hpp"
 
@@ -39,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
     static const std::vector<IlamBilgisi> v = satirlar();
     const std::string_view metin(reinterpret_cast<const char*>(veri), boy);
     (void)gevset(metin);
-    const auto s = sorgu_coz(metin);
+    const auto s = sorgu_coz(metin.size() % 2 ? normalize(metin) : std::string(metin));
     if (!s) return 0;
     const Json j = ilam_sorgusu_json(*s);
     const auto geri = ilam_sorgusu_oku(j);

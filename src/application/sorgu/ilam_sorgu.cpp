@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "application/anlama/suc_adi.hpp"
 #include "ortak/desen.hpp"
 
 namespace kovelti {
@@ -53,6 +54,7 @@ constexpr std::string_view KANUN_KODLARI[] = {"6136", "5607", "2313", "3713", "5
 constexpr std::string_view YIL_KELIMELERI[] = {"once", "oncesi", "sonra", "sonrasi", "yilinda"};
 constexpr std::string_view PARA[] = {"para cezas", "paradan"};
 constexpr std::string_view MADDE_ILAM[] = {"hangi ilam", "olan ilam", "ilamlari"};
+constexpr std::string_view SUC_ADI_KELIMELERI[] = {"ilam", "dosya", "kac", "hangi", "var mi", "listele", "olan"};
 constexpr std::string_view FIKRA_KELIMELERI[] = {"olan", "hangi", "var mi", "ilam", "dosya", "listele", "kac"};
 
 bool icerir(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
@@ -224,6 +226,16 @@ Karar madde_listesi(std::string_view t) {
     return s;
 }
 
+// "hangi ilamlar hirsizlik": the article of a crime name.
+Karar suc_adi_listesi(std::string_view t) {
+    if (!biri(t, SUC_ADI_KELIMELERI)) return std::nullopt;
+    auto ad = suc_adi_bul(t);
+    if (!ad || ad->madde.empty()) return std::nullopt;
+    IlamSorgusu s = tur(SorguTuru::madde, ad->madde);
+    s.ad = ad->ad;
+    return s;
+}
+
 }  // namespace
 
 std::optional<IlamSorgusu> sorgu_coz(std::string_view normal) {
@@ -231,7 +243,7 @@ std::optional<IlamSorgusu> sorgu_coz(std::string_view normal) {
         const std::string t = gevset(normal);
         for (auto kural : {en_yuksek_ceza, en_dusuk_ceza, ilk_isledigi, son_isledigi, en_eski, en_yeni,
                            en_yuksek_oran, tek_ilam, sorgu_kelimesi_yok, oran_listesi, kanun_listesi, yil_listesi,
-                           muebbet, para_cezasi, madde_listesi})
+                           muebbet, para_cezasi, madde_listesi, suc_adi_listesi})
             if (Karar k = kural(t)) return *k;
         return std::nullopt;
     } catch (const std::exception&) {
