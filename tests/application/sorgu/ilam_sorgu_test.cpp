@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Tablo, SorguCoz, ::testing::ValuesIn(SORGULAR),
                          [](const auto& i) { return std::string(i.param.ad); });
 
 TEST(SorguCoz, BozukGirdiCokmez) {
-    EXPECT_FALSE(sorgu_coz(std::string("\xff\xfe ilam \xc3", 11)).has_value());
+    EXPECT_FALSE(sorgu_coz(std::string_view("\xff\xfe ilam \xc3")).has_value());
     EXPECT_FALSE(sorgu_coz(std::string(20000, 'a')).has_value());
     EXPECT_TRUE(sorgu_coz(std::string(5000, ' ') + "en agir ceza").has_value());
 }
