@@ -26,6 +26,10 @@ struct Sozluk {
 // Everyday words that are known and are correction targets.
 const std::vector<std::string_view>& genel_kelimeler();
 
+// Misspellings the ilam query repairs itself: never known, never targets (so the
+// corrector may turn them into the word they stand for).
+const std::vector<std::string_view>& ilam_sorgu_yanlislari();
+
 // Builds a vocabulary from the files read and the protected words (words the
 // patterns rely on: known, never targets). Never fails.
 Sozluk sozluk_kur(const BilgiDosyalari& dosyalar, const std::vector<std::string>& korunan);
