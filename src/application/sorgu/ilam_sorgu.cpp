@@ -2,6 +2,7 @@
 // rules, the first that fires deciding the kind of query and its value.
 #include "application/sorgu/ilam_sorgu.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <initializer_list>
 #include <memory>
@@ -15,14 +16,16 @@ namespace kovelti {
 
 namespace {
 
-// Whole words mistyped → the word meant.
+// Whole words mistyped → the word meant ("kac" and "var mi" stay as they are
+// here, but the spelling corrector must not know them either).
 constexpr std::pair<std::string_view, std::string_view> TEK[] = {
     {"sc", "suc"},         {"scu", "suc"},       {"sux", "suc"},        {"hangsi", "hangisi"},
     {"hangiis", "hangisi"}, {"hagisi", "hangisi"}, {"olanlr", "olanlar"}, {"olnlar", "olanlar"},
     {"olnalr", "olanlar"}, {"agr", "agir"},       {"agri", "agir"},      {"aqir", "agir"},
     {"yksek", "yuksek"},   {"yuksk", "yuksek"},  {"esk", "eski"},       {"eksi", "eski"},
     {"ksa", "kisa"},       {"kisaa", "kisa"},    {"enn", "en"},         {"yeniis", "yenisi"},
-    {"kc", "kac"},         {"tne", "tane"},      {"mukerir", "mukerrir"},
+    {"kc", "kac"},         {"kac", "kac"},       {"tne", "tane"},       {"var mi", "var mi"},
+    {"mukerir", "mukerrir"},
 };
 
 // Correct stem → its mistyped beginnings, tried in this order.
@@ -249,6 +252,18 @@ std::optional<IlamSorgusu> sorgu_coz(std::string_view normal) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+const std::vector<std::string_view>& gevset_yanlislari() {
+    static const std::vector<std::string_view> v = [] {
+        std::vector<std::string_view> r;
+        for (const auto& [yanlis, dogru] : TEK) r.push_back(yanlis);
+        for (const auto& kok : KOK)
+            for (auto yanlis : kok.yanlislar)
+                if (std::find(r.begin(), r.end(), yanlis) == r.end()) r.push_back(yanlis);
+        return r;
+    }();
+    return v;
 }
 
 std::string gevset(std::string_view t) {

@@ -36,6 +36,9 @@ std::optional<IlamSorgusu> ilam_sorgusu_oku(const Json& j);
 
 // Typos of the query words repaired, on normalised text.
 std::string gevset(std::string_view normal);
+// Every wrong form `gevset` knows (whole words and wrong stem beginnings): the
+// spelling corrector must not count them as known words.
+const std::vector<std::string_view>& gevset_yanlislari();
 
 // The ilam query of a normalised question (repaired here first), or nothing
 // (no query, or a question about one ilam such as "3. ilam"). Never throws.

@@ -45,6 +45,23 @@ const Gevsetme GEVSETMELER[] = {
 INSTANTIATE_TEST_SUITE_P(Tablo, Gevset, ::testing::ValuesIn(GEVSETMELER),
                          [](const auto& i) { return std::string(i.param.ad); });
 
+// Each wrong form is repaired as a word of its own, except a beginning of the
+// correct stem itself ("hang" of "hangi"), a word that already begins with it
+// ("ilamm") and "kac", which the table keeps.
+TEST(GevsetYanlislari, HepsiDuzeltilirYaDaKokBasidir) {
+    const auto& v = gevset_yanlislari();
+    EXPECT_NE(std::find(v.begin(), v.end(), "olnlar"), v.end());
+    EXPECT_NE(std::find(v.begin(), v.end(), "hng"), v.end());
+    EXPECT_NE(std::find(v.begin(), v.end(), "var mi"), v.end());
+    EXPECT_EQ(v.size(), 45u);   // 25 whole words and 20 further stem beginnings
+    for (auto w : v) {
+        if (w.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string_view::npos) continue;  // never an a–z run
+        const std::string g = gevset(w);
+        const bool kok_basi = w == "hang" || w == "ila" || w == "cez" || w == "ilamm" || w == "kac";
+        EXPECT_EQ(g == w, kok_basi) << w << " → " << g;
+    }
+}
+
 struct Sorgu {
     const char* ad;
     const char* metin;       // normalised question
