@@ -22,4 +22,7 @@ int belge_komut_rapor(const std::vector<std::string>& argumanlar);
 // kovelti-belge karsilastir OLD NEW [--pdf OUT.pdf] [--json]
 int belge_komut_karsilastir(const std::vector<std::string>& argumanlar);
 
+// kovelti-belge yorum FILE [--json]
+int belge_komut_yorum(const std::vector<std::string>& argumanlar);
+
 }  // namespace kovelti

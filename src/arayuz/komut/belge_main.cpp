@@ -25,6 +25,8 @@ const Komut KOMUTLAR[] = {
      kovelti::belge_komut_rapor},
     {"karsilastir", "karsilastir ESKI YENI [--pdf CIKTI.pdf] [--json]  iki müddetnameyi karşılaştırır",
      kovelti::belge_komut_karsilastir},
+    {"yorum", "yorum DOSYA [--json]  belgeyi denetler; ilk yorumu, ilam tablosunu ve mahsup metnini yazar",
+     kovelti::belge_komut_yorum},
 };
 
 int kullanim() {
