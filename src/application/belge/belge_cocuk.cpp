@@ -48,14 +48,6 @@ constexpr std::array<std::string_view, 5> COCUK_DISI_TURLER = {"DENETIM", "KONUT
 
 bool icerir(std::string_view metin, std::string_view parca) { return metin.find(parca) != std::string_view::npos; }
 
-// The n-th birthday; someone born on 29 February has it on 1 March.
-Tarih dogum_gunu(const Tarih& dogum, int n) {
-    using namespace std::chrono;
-    const year y = dogum.year() + years{n};
-    if (dogum.month() == February && dogum.day() == day{29}) return Tarih{y, March, day{1}};
-    return Tarih{y, dogum.month(), dogum.day()};
-}
-
 std::int64_t gun_arasi(const Tarih& a, const Tarih& b) { return std::max<std::int64_t>(0, gun_farki(a, b)); }
 
 // Σ cocuk_ek of the lines once each is validated with the birth date: a line
@@ -105,7 +97,7 @@ int cocuk_donemi(const Tarih& suc_tarihi) {
 CocukSecenekleri cocuk_secenekleri(const Muddetname& md, const std::optional<Tarih>& dogum) {
     CocukSecenekleri cs;
     if (!dogum) return cs;
-    const Tarih on_bes = dogum_gunu(*dogum, 15), on_sekiz = dogum_gunu(*dogum, 18);
+    const Tarih on_bes = yas_gunu(*dogum, 15), on_sekiz = yas_gunu(*dogum, 18);
 
     for (const auto& s : md.mahsuplar) {
         if (!s.baslangic || !s.bitis || s.tarihsiz) continue;
