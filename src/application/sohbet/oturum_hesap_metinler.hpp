@@ -83,6 +83,15 @@ inline constexpr std::string_view SOR_DS_YOK =
 inline constexpr std::string_view SOR_ACIK_GERI_SAYIMLA = "  (koşullu salıvermeden {} yıl önce)";
 inline constexpr std::string_view DAYANAK = "Dayanak:";
 
+// ALAN_ADI: the dates a question may ask for.
+constexpr std::string_view alan_adi(std::string_view alan) {
+    if (alan == "ks") return "Koşullu salıverme";
+    if (alan == "ds") return "Denetimli serbestlik";
+    if (alan == "acik") return "Açık cezaevine ayrılma";
+    if (alan == "hakederek") return "Hakederek tahliye";
+    return {};
+}
+
 // Reasons, warnings, table.
 inline constexpr std::string_view GEREKCE_YANIT_BASI = "Hesabın gerekçesi:";
 inline constexpr std::string_view UYARILAR_BASI = "Uyarılar:";

@@ -6,6 +6,7 @@
 #include "application/sohbet/oturum.hpp"
 #include "application/sohbet/oturum_sayim.hpp"
 #include "application/sohbet/oturum_sayim_metinler.hpp"
+#include "application/sohbet/sohbet_metinler.hpp"
 #include "domain/hesap/hesap_metin.hpp"
 #include "ortak/metin.hpp"
 
@@ -36,7 +37,7 @@ std::string usul_metni(std::string_view secildi, const HesapUsulu& u) {
 }  // namespace
 
 std::string _k_gm_sayim(Oturum& o, const Komut& k) {
-    if (!o.belge_var()) return std::string(m::ONCE_BELGE);
+    if (!o.belge_var()) return std::string(ONCE_EKLEYIN);
     o.gm_sayim = k.deger.value_or("") == "onceki_dus" ? "onceki_dus" : "son_giris";
     sonucu_sil(o);
     const auto t = _gm_sayim_tarihleri(o);
