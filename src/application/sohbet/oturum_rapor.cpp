@@ -179,8 +179,8 @@ void onda_eki(Oturum& o, Json& ekler) {
     ek(ekler, r::ONDA_BASLIK,
        {secilen,
         bicimle(r::ONDA_SATIRI, {sayi(t->yukari.second), t->yukari.first, sayi(t->asagi.second), t->asagi.first}),
-        std::string(s::ONDA_YUKARI_BASLIK) + ": " + std::string(s::ONDA_YUKARI_GEREKCE),
-        std::string(s::ONDA_ASAGI_BASLIK) + ": " + std::string(s::ONDA_ASAGI_GEREKCE)});
+        bicimle("{}: {}", {s::ONDA_YUKARI_BASLIK, s::ONDA_YUKARI_GEREKCE}),
+        bicimle("{}: {}", {s::ONDA_ASAGI_BASLIK, s::ONDA_ASAGI_GEREKCE})});
 }
 
 void sonuc_ekleri(const Oturum& o, const std::optional<Sonuc>& sonuc, Json& ekler) {

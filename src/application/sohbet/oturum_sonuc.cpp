@@ -43,10 +43,10 @@ std::string sonucsuz_sor(Oturum& o, std::string_view alan) {
     std::string bas;
     if (o.belge_var()) {
         if (alan == "ks" || alan == "hakederek")
-            bas = belge_alani_metni(o.bs->md, std::string(alan) + "_belge", o.bugun()) + "\n" +
-                  std::string(m::SOR_ONCE_SORU) + "\n\n";
+            bas = bicimle("{}\n{}\n\n", {belge_alani_metni(o.bs->md, bicimle("{}_belge", {alan}), o.bugun()),
+                                          m::SOR_ONCE_SORU});
         else if (alan == "ds" || alan == "acik")
-            bas = std::string(m::SOR_DS_ACIK_ONCE) + "\n\n";
+            bas = bicimle("{}\n\n", {m::SOR_DS_ACIK_ONCE});
     }
     return bas + o._sonraki_adim();
 }
