@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "application/sohbet/oturum.hpp"
+#include "application/sohbet/oturum_hesap.hpp"
 #include "application/sohbet/oturum_sayim.hpp"
 #include "application/sohbet/sohbet_isleyici.hpp"
 
@@ -27,6 +28,10 @@ constexpr KomutSatiri KOMUTLAR[] = {
     {"ihlal_sor", _k_ihlal_sor},
     {"yontem_sec", _k_yontem_sec},
     {"geri_sayim_sec", _k_geri_sayim_sec},
+    {"sor", _k_sor},
+    {"gerekce", _k_gerekce},
+    {"uyarilar", _k_uyarilar},
+    {"tablo", _k_tablo},
     {"acik_sayim", _k_acik_sayim},
     {"gm_sayim", _k_gm_sayim},
     {"onda_sayim", _k_onda_sayim},
