@@ -20,6 +20,7 @@ struct Sozluk {
     std::unordered_set<std::string> bilinen;                         // never corrected
     std::vector<std::string> bilinen_sirali;                         // the same, sorted
     std::unordered_map<std::string, std::vector<std::string>> silme_dizini;  // variant → targets
+    std::size_t en_uzun_hedef = 0;                                   // letters of the longest target
 };
 
 // Everyday words that are known and are correction targets.
