@@ -69,7 +69,11 @@ std::string yontem_hatirlatmasi(Oturum& o, const std::string& yontem) {
     if (ks_tutan.empty() && hk_tutan.empty()) return std::string(HIC_TUTMUYOR) + "\n\n";
     const std::string ad(yontem_adi(yontem));
     auto icinde = [&](const std::vector<std::string>& v) { return std::find(v.begin(), v.end(), ad) != v.end(); };
-    if (icinde(ks_tutan) || icinde(hk_tutan)) return {};
+    // A date some method reproduces and the chosen one does not is worth the reminder,
+    // also when the chosen method happens to reproduce the other date.
+    const bool ks_tutmuyor = !ks_tutan.empty() && !icinde(ks_tutan);
+    const bool hk_tutmuyor = !hk_tutan.empty() && !icinde(hk_tutan);
+    if (!ks_tutmuyor && !hk_tutmuyor) return {};
     std::vector<std::string> liste;
     if (!ks_tutan.empty()) liste.push_back("KS: " + birlestir(ks_tutan, ", "));
     if (!hk_tutan.empty()) liste.push_back("hakederek: " + birlestir(hk_tutan, ", "));
