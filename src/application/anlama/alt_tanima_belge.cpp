@@ -34,9 +34,9 @@ constexpr std::array<Kalip<B>, static_cast<std::size_t>(B::SAYI)> KALIPLAR{{
     {B::mahsup, R"(mahsup)"},
     {B::tanim, R"(nedir|ne demek|ne anlama)"},
     {B::tanim_degil, R"(\bbu\b|kac|var mi|dogru)"},
-    {B::denetim, R"(denetimde (?:gecen|gecir|kal|bulun)|denetim(?:de)? (?:gecen )?sure|denetim gecmis|)"
+    {B::denetim, R"(denetimde (?:gecen|gecir|kal|kalmis|kaldi|bulun)|(?:denetim|denetimde) (?:gecen )?sure|denetim gecmis|)"
                  R"(daha once denetim|denetime cikmis|denetimden yararlanmis|denetimde ne kadar|denetimde kac)"},
-    {B::kurum, R"(gozalti|tutuklu(?:luk)?(?:da|ta)? ?(?:sure|gecen|kac|ne kadar|kal)|tutuklulukta)"},
+    {B::kurum, R"(gozalti|(?:tutuklu|tutuklulukta|tutuklulukda|tutuklukda|tutukluluk|tutukluda|tutukluta) ?(?:sure|gecen|kac|ne kadar|kal)|tutuklulukta)"},
     {B::cocukluk, R"(cocukluk|cocukken (?:gecen|kurumda|cezaevinde|yattig|kaldig|tutuk))"},
     {B::cocuk, R"(cocukken (?:islen|islemis|isledig|suc)|suc tarihinde|cocuk mu|yetiskin mi|cocuk mudur|)"
                R"(yasi kac|kac yasinda|cocuk ?(?:/|ve|veya) ?yetiskin|cocuk suc|yaslari)"},
@@ -55,7 +55,7 @@ constexpr std::array<Kalip<B>, static_cast<std::size_t>(B::SAYI)> KALIPLAR{{
     {B::ozel_infaz, R"(ozel infaz|konutta infaz|konutta ceza|hafta ?sonu infaz|hafta ?sonu ceza|geceleri infaz|)"
                     R"(evde infaz|evde ceza|evde kal|110\. madde)"},
     {B::ozel_tanim, R"(nedir|ne demek|sartlar|kimler|nasil uygulanir|kimlere)"},
-    {B::yontem, R"(hangi yontem|hangi hesaplama|hangi secenek|yontemi? (?:ne|hangi)|hangi(?:si)? ?ile hesap|)"
+    {B::yontem, R"(hangi yontem|hangi hesaplama|hangi secenek|(?:yontem|yontemi) (?:ne|hangi)|(?:hangi|hangisi) ?ile hesap|)"
                 R"(hangisiyle|nasil hesaplanmali|hangi yontemle|hangi yontemi|yontem oner)"},
     {B::okunamayan, R"(okunamay|okuyamad|okunmay|eksik bilgi|eksik okun|okuyabildin mi|neleri okudun|ne okudun|)"
                     R"(neyi okudun)"},

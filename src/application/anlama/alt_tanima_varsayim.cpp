@@ -46,7 +46,7 @@ constexpr std::array<Kalip<V>, static_cast<std::size_t>(V::SAYI)> KALIPLAR{{
     {V::yas, R"((?<!\d)(\d{1,2})\s*yas)"},
     {V::mukerrir_2, R"((?:2\.?|ikinci) ?kez mukerrir)"},
     {V::mukerrir, R"(mukerrir)"},
-    {V::ese_karsi, R"(ese karsi)"},
+    {V::ese_karsi, R"(\bese karsi)"},
     {V::orgut, R"(orgut)"},
 }};
 static_assert(kalip_sirasi_dogru(KALIPLAR));

@@ -20,7 +20,7 @@ constexpr std::array<Kalip<C>, static_cast<std::size_t>(C::SAYI)> KALIPLAR{{
                      R"((?:karsilastir|fark)\w*.{0,25}?(?:onceki|eski|ilk|diger)\s+(?:muddetname|belge)|)"
                      R"(muddetnameler\w*\s+(?:karsilastir|fark)|)"
                      R"(neden (?:tarih\w* )?(?:degisti|kaydi).{0,20}?(?:yeni|onceki|eski) muddetname)"},
-    {C::cocuk_secenek, R"(cocuk\w*\s*(?:mahsub\w*\s*)?(?:secenek|donem)\w*\s*([1-3])\b|)"
+    {C::cocuk_secenek, R"(cocuk\w*\s*(?:(?:mahsub|mahsup)\w*\s*)?(?:secenek|donem)\w*\s*([1-3])\b|)"
                        R"((?:secenek|donem)\w*\s*([1-3])\s*cocuk)"},
     {C::mukerrir_usul, R"(\W*mukerrir\w*\s*(?:tavan\w*\s*)?usul\w*\s*([abc])\b.{0,25})"},
     {C::baraj, R"(\W*(?:42\s*(?:yil\w*\s*)?)?baraj\w*\s*(42|yok|kapat|kaldir|ac|uygula)\w*\W*)"},
@@ -30,7 +30,7 @@ constexpr std::array<Kalip<C>, static_cast<std::size_t>(C::SAYI)> KALIPLAR{{
     {C::firar_egitimevi_degil, R"(egitimev\w* (?:degil|disinda)|egitimevinde degil)"},
     {C::firar_egitimevi, R"(firar\w* egitimev|egitimev\w*.{0,15}?firar)"},
     {C::firar_kapali, R"(kapalidan (?:\w+ )?firar)"},
-    {C::firar_acik_ilk, R"(aciktan (?:ilk|1\.?|bir) ?(?:kez|defa)? ?firar|ilk (?:kez )?firar (?:etti|etmis))"},
+    {C::firar_acik_ilk, R"(aciktan (?:ilk|1\.?|bir) ?(?:kez|defa)? ?firar|ilk (?:kez )?firar (?:etti|etmis)|ilk (?:kez )?firar\W*$)"},
     {C::firar_yok, R"(\W*firar (?:yok|etmedi|etmemis)\W*)"},
 }};
 static_assert(kalip_sirasi_dogru(KALIPLAR));

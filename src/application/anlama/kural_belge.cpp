@@ -51,7 +51,7 @@ enum class I : std::size_t { ese_karsi, yakina_karsi, savunamayan, etkin_pismanl
                              orgut_faaliyeti, teror, deprem, SAYI };
 
 constexpr std::array<Kalip<I>, static_cast<std::size_t>(I::SAYI)> ISARETLER{{
-    {I::ese_karsi, R"(ese karsi)"},
+    {I::ese_karsi, R"(\bese karsi)"},
     {I::yakina_karsi, R"(yakin karsi|yakina karsi|ustsoy|altsoy|kardes)"},
     {I::savunamayan, R"(savunamay)"},
     {I::etkin_pismanlik, R"(etkin pisman)"},

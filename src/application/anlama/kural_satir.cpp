@@ -15,7 +15,7 @@ constexpr std::array<Kalip<R>, static_cast<std::size_t>(R::SAYI)> KALIPLAR{{
     {R::sira, R"(\b(on birinci|on ikinci|on ucuncu|on dorduncu|on besinci|birinci|ikinci|ucuncu|dorduncu|)"
               R"(besinci|altinci|yedinci|sekizinci|dokuzuncu|onuncu|ilk)\w*\s+(satir|ilam|dosya))"},
     {R::isim_sayi, R"(\b(satir|ilam|dosya)\w*\s*(?:numarasi|numarali|numara|nolu|no\.?)?\s*:?\s*(\d{1,2})\b)"
-                   R"((?!\s*(?:yil|ay|gun|/|\.\d)))"},
+                   R"((?!\s*(?:yil|ay|gun|/|\.\s*\d|\.\s*(?:kez|defa)\b)))"},
     {R::sayi_nolu, R"(\b(\d{1,2})\s*(?:numarali|nolu|no['’]lu)\s+(satir|ilam|dosya))"},
     {R::sayi_kelime, R"(\b(\d{1,2})\s*\.\s*([a-z]{3,9})\b)"},
 }};

@@ -21,12 +21,12 @@ enum class S : std::size_t {
 };
 
 constexpr std::array<Kalip<S>, static_cast<std::size_t>(S::SAYI)> KALIPLAR{{
-    {S::oran_tablosu, R"(oran(?:lar)? tablo|tablo\w* oran|(?:tum|butun|her) suc\w* (?:infaz )?oran|oran analiz)"},
-    {S::mevzuat_metin, R"(\W*(?:tam metni(?:ni)?(?: (?:goster|ver|yaz))?|tam metnin (?:goster|ver|yaz)|)"
-                       R"(maddenin? (?:tam )?metni(?:ni)?(?: goster)?|metni(?:ni)? goster)\W*)"},
-    {S::fikra_bekleyen, R"(\s*(?:fikra(?:si)?\s*:?\s*(\d{1,2})|(\d{1,2})\s*\.?\s*fikra\w*|(?:\d{1,3}\s*/\s*)?(\d{1,2}))"
+    {S::oran_tablosu, R"((?:oran|oranlar) tablo|tablo\w* oran|(?:tum|butun|her) suc\w* (?:infaz )?oran|oran analiz)"},
+    {S::mevzuat_metin, R"(\W*(?:tam (?:metni|metnini)(?: (?:goster|ver|yaz))?|tam metnin (?:goster|ver|yaz)|)"
+                       R"((?:madde|maddenin) (?:tam )?(?:metni|metnini)(?: goster)?|(?:metni|metnini) goster)\W*)"},
+    {S::fikra_bekleyen, R"(\s*(?:(?:fikra|fikrasi)\s*:?\s*(\d{1,2})|(\d{1,2})\s*\.?\s*fikra\w*|(?:\d{1,3}\s*/\s*)?(\d{1,2})))"
                         R"((?:\s*[-.]?\s*(?:bent\s*)?([a-z])\b)?(?:\s*(?:bent|bendi))?\W*)"},
-    {S::fikra, R"(\s*(?:fikra(?:si)?\s*:?\s*(\d{1,2})|(\d{1,2})\s*\.?\s*fikra\w*)(?:\s*[-.]?\s*([a-z])\b)?\W*)"},
+    {S::fikra, R"(\s*(?:(?:fikra|fikrasi)\s*:?\s*(\d{1,2})|(\d{1,2})\s*\.?\s*fikra\w*)(?:\s*[-.]?\s*([a-z])\b)?\W*)"},
     {S::secim_rakami, R"(\s*([0-9])\W*)"},
     {S::onda, R"((?:onda bir|ondabir).*(?:yukari|asagi)|(?:yukari|asagi).*(?:onda bir|ondabir))"},
     {S::onda_asagi, R"(asagi)"},
@@ -57,7 +57,7 @@ constexpr std::array<Kalip<S>, static_cast<std::size_t>(S::SAYI)> KALIPLAR{{
     {S::cinsiyet_haric, R"(0\s*-\s*6|cocug|sifir)"},
     {S::kadin, R"(kadin)"},
     {S::disiplin_basi, R"(^\s*disiplin\b)"},
-    {S::basla, R"(basla)"},
+    {S::basla, R"(basla|basladi|baslamis|baslayan|baslangic|baslangici)"},
     {S::karsilastir, R"(karsilastir|\bucunu\b|hepsini hesapla|\buc yontem)"},
     {S::tefrik, R"(\btefrik)"},
     {S::toplam, R"(\btoplam\w* (?:yontem|hesap)|yontem.*toplam)"},

@@ -143,6 +143,18 @@ CocukSecenekleri cocuk_secenekleri(const Muddetname& md, const std::optional<Tar
     return cs;
 }
 
+std::optional<int> cocuk_secili(const Muddetname& md, const CocukSecenekleri& cs, const std::optional<Tarih>& dogum) {
+    if (auto secim = kullanici_secimi(md)) return secim;
+    const int belgede = belge_cocuk_eki(md, dogum);
+    if (belgede != 0) {
+        const CocukSecenegi* uyan = nullptr;
+        for (const auto& s : cs.secenekler)
+            if (s.ek == belgede && (!uyan || (s.uygun && !uyan->uygun))) uyan = &s;
+        if (uyan) return uyan->no;
+    }
+    return cs.onerilen;
+}
+
 std::pair<int, std::vector<std::string>> cocuk_ks_eki(const Muddetname& md, const std::optional<Tarih>& dogum) {
     if (!dogum) return {0, {}};
     const int belgede = belge_cocuk_eki(md, dogum);
@@ -153,7 +165,7 @@ std::pair<int, std::vector<std::string>> cocuk_ks_eki(const Muddetname& md, cons
     }
 
     const std::optional<int> secim = kullanici_secimi(md);
-    const std::optional<int> secili = secim ? secim : cs.onerilen;
+    const std::optional<int> secili = cocuk_secili(md, cs, dogum);
     std::vector<std::string> notlar;
 
     std::vector<std::string> ayrinti;
@@ -192,9 +204,11 @@ std::pair<int, std::vector<std::string>> cocuk_ks_eki(const Muddetname& md, cons
                             "). Çocuk LEHİNE olan Seçenek " + sayi(oneri.no) + " önerildi (+" + sayi(oneri.ek) +
                             " gün; " + birlestir(digerleri, ", ") +
                             ") — KS için en fazla gün sayan seçenek hükümlü lehinedir. ";
-        satir += secili != cs.onerilen
-                     ? "Sizin seçiminiz Seçenek " + sayi(*secili) + " ile devam ediliyor."
-                     : "Hesap Seçenek " + sayi(oneri.no) + " ile devam ediyor; başka seçenek isterseniz seçebilirsiniz.";
+        if (secim && secim != cs.onerilen) satir += "Sizin seçiminiz Seçenek " + sayi(*secim) + " ile devam ediliyor.";
+        else if (!secim && secili != cs.onerilen)
+            satir += "Hesap belgenin çocukluk ekiyle (Seçenek " + sayi(*secili) +
+                     ") devam ediyor; başka seçenek isterseniz seçebilirsiniz.";
+        else satir += "Hesap Seçenek " + sayi(oneri.no) + " ile devam ediyor; başka seçenek isterseniz seçebilirsiniz.";
         notlar.push_back(std::move(satir));
     }
     notlar.emplace_back(COCUK_SECIM_NOTU);

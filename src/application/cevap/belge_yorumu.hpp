@@ -2,6 +2,7 @@
 // comparison of the counting methods.
 // Formatting only: the method comparison is the engine's; nothing here throws on missing data.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ std::string belge_yorumu(const BelgeSonucu& bs, const KuralSeti& kurallar, const
                          std::string_view dosya_adi, const Karsilastirma* onizleme, const Tarih& bugun);
 std::string _sanal_yorumu(const BelgeSonucu& bs, const KuralSeti& kurallar, const std::vector<IlamBilgisi>& satirlar,
                           const Karsilastirma* onizleme, const Tarih& bugun);
+
+// Every method on the checked document's input (its corrections and the childhood
+// extra the check settled included); absent when the calculation cannot run.
+// The check's own per-method map is not this: only its tefrik result carries the corrections.
+std::optional<Karsilastirma> yontem_onizlemesi(const BelgeSonucu& bs, const KuralSeti& kurallar, const Tarih& bugun);
 
 // Runs the comparison for the convict and files; a failed calculation is named, not thrown.
 std::string yontem_metni(const BelgeSonucu& bs, const KuralSeti& kurallar, const Hukumlu& hukumlu,

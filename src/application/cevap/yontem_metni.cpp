@@ -2,6 +2,8 @@
 #include <string>
 
 #include "application/cevap/belge_yorumu.hpp"
+
+#include "application/belge/belge_isle.hpp"
 #include "application/cevap/cevap_metinler.hpp"
 #include "domain/hesap/hesap.hpp"
 #include "domain/hesap/hesap_metin.hpp"
@@ -44,6 +46,20 @@ std::vector<std::string> oneri_satirlari(const BelgeSonucu& bs, const Karsilasti
 }
 
 }  // namespace
+
+std::optional<Karsilastirma> yontem_onizlemesi(const BelgeSonucu& bs, const KuralSeti& kurallar, const Tarih& bugun) {
+    try {
+        Muddetname md = bs.md;
+        auto [h, dosyalar] = muddetnameden_girdi(md, md.dogum_tarihi, SayimSecimi{}, kurallar);
+        // The extra the check added for childhood days (as its own recalculation does).
+        const int ek = md.robot_cocuk_eki.value_or(0);
+        h.mahsup_gun += ek;
+        h.cocuk_mahsup_eki += ek;
+        return karsilastir(h, dosyalar, kurallar, "lehe", bugun);
+    } catch (const DegerHatasi&) {
+        return std::nullopt;   // missing facts: the comment leaves the method lines out
+    }
+}
 
 std::string yontem_metni(const BelgeSonucu& bs, const Karsilastirma& k) {
     if (k.sonuclar.empty()) return bicimle(YM_HESAP_YOK, {"hesap sonucu yok"});

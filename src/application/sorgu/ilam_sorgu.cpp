@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "application/anlama/suc_adi.hpp"
 #include "ortak/desen.hpp"
 
 namespace kovelti {
@@ -53,6 +54,7 @@ constexpr std::string_view KANUN_KODLARI[] = {"6136", "5607", "2313", "3713", "5
 constexpr std::string_view YIL_KELIMELERI[] = {"once", "oncesi", "sonra", "sonrasi", "yilinda"};
 constexpr std::string_view PARA[] = {"para cezas", "paradan"};
 constexpr std::string_view MADDE_ILAM[] = {"hangi ilam", "olan ilam", "ilamlari"};
+constexpr std::string_view SUC_ADI_KELIMELERI[] = {"ilam", "dosya", "kac", "hangi", "var mi", "listele", "olan"};
 constexpr std::string_view FIKRA_KELIMELERI[] = {"olan", "hangi", "var mi", "ilam", "dosya", "listele", "kac"};
 
 bool icerir(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
@@ -61,6 +63,22 @@ template <std::size_t N>
 bool biri(std::string_view t, const std::string_view (&liste)[N]) {
     for (auto p : liste)
         if (icerir(t, p)) return true;
+    return false;
+}
+
+// `p` beginning a word of `t`: "en son" must not be read inside "den sonra",
+// nor "en once" inside "den once".
+bool basta(std::string_view t, std::string_view p) {
+    static const Desen onceki(R"([\p{L}\p{N}]\z)");
+    for (std::size_t i = t.find(p); i != std::string_view::npos; i = t.find(p, i + 1))
+        if (!onceki.bulur(t.substr(0, i))) return true;
+    return false;
+}
+
+template <std::size_t N>
+bool biri_basta(std::string_view t, const std::string_view (&liste)[N]) {
+    for (auto p : liste)
+        if (basta(t, p)) return true;
     return false;
 }
 
@@ -89,12 +107,12 @@ using Karar = std::optional<std::optional<IlamSorgusu>>;
 const Karar SORGU_YOK = std::optional<IlamSorgusu>();
 
 Karar en_yuksek_ceza(std::string_view t) {
-    if (biri(t, EN_YUKSEK) && biri(t, CEZA) && !icerir(t, "oran")) return tur(SorguTuru::max_ceza);
+    if (biri_basta(t, EN_YUKSEK) && biri(t, CEZA) && !icerir(t, "oran")) return tur(SorguTuru::max_ceza);
     return std::nullopt;
 }
 
 Karar en_dusuk_ceza(std::string_view t) {
-    if (biri(t, EN_DUSUK) && biri(t, CEZA) && !icerir(t, "oran")) return tur(SorguTuru::min_ceza);
+    if (biri_basta(t, EN_DUSUK) && biri(t, CEZA) && !icerir(t, "oran")) return tur(SorguTuru::min_ceza);
     return std::nullopt;
 }
 
@@ -113,21 +131,21 @@ Karar son_isledigi(std::string_view t) {
 }
 
 Karar en_eski(std::string_view t) {
-    if (icerir(t, "en eskisi") || icerir(t, "en ilki") ||
-        (biri(t, ESKI_KELIMELERI) && (biri(t, SUC_TARIHI) || icerir(t, "ilam"))))
+    if (basta(t, "en eskisi") || basta(t, "en ilki") ||
+        (biri_basta(t, ESKI_KELIMELERI) && (biri(t, SUC_TARIHI) || icerir(t, "ilam"))))
         return tur(SorguTuru::en_eski);
     return std::nullopt;
 }
 
 Karar en_yeni(std::string_view t) {
-    if (icerir(t, "en yenisi") || icerir(t, "en sonuncusu") ||
-        (biri(t, YENI_KELIMELERI) && (biri(t, SUC_TARIHI) || icerir(t, "ilam"))))
+    if (basta(t, "en yenisi") || basta(t, "en sonuncusu") ||
+        (biri_basta(t, YENI_KELIMELERI) && (biri(t, SUC_TARIHI) || icerir(t, "ilam"))))
         return tur(SorguTuru::en_yeni);
     return std::nullopt;
 }
 
 Karar en_yuksek_oran(std::string_view t) {
-    if (biri(t, EN_YUKSEK) && icerir(t, "oran")) return tur(SorguTuru::max_oran);
+    if (biri_basta(t, EN_YUKSEK) && icerir(t, "oran")) return tur(SorguTuru::max_oran);
     return std::nullopt;
 }
 
@@ -208,6 +226,16 @@ Karar madde_listesi(std::string_view t) {
     return s;
 }
 
+// "hangi ilamlar hirsizlik": the article of a crime name.
+Karar suc_adi_listesi(std::string_view t) {
+    if (!biri(t, SUC_ADI_KELIMELERI)) return std::nullopt;
+    auto ad = suc_adi_bul(t);
+    if (!ad || ad->madde.empty()) return std::nullopt;
+    IlamSorgusu s = tur(SorguTuru::madde, ad->madde);
+    s.ad = ad->ad;
+    return s;
+}
+
 }  // namespace
 
 std::optional<IlamSorgusu> sorgu_coz(std::string_view normal) {
@@ -215,7 +243,7 @@ std::optional<IlamSorgusu> sorgu_coz(std::string_view normal) {
         const std::string t = gevset(normal);
         for (auto kural : {en_yuksek_ceza, en_dusuk_ceza, ilk_isledigi, son_isledigi, en_eski, en_yeni,
                            en_yuksek_oran, tek_ilam, sorgu_kelimesi_yok, oran_listesi, kanun_listesi, yil_listesi,
-                           muebbet, para_cezasi, madde_listesi})
+                           muebbet, para_cezasi, madde_listesi, suc_adi_listesi})
             if (Karar k = kural(t)) return *k;
         return std::nullopt;
     } catch (const std::exception&) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "application/anlama/normalize.hpp"
 #include "ortak/desen.hpp"
 #include "ortak/metin.hpp"
 
@@ -56,8 +57,9 @@ const Desen& yil_deseni() {
     static const Desen d(R"(^(?:19|20)\d\d$)");
     return d;
 }
+// "eski tck" and "mulga tck" name the repealed code: left to the law names.
 const Desen& tck_deseni() {
-    static const Desen d(R"((?<![\p{L}\p{N}])(?:tck|5237)(?![\p{L}\p{N}]))");
+    static const Desen d(R"((?<![\p{L}\p{N}])(?<!eski )(?<!mulga )(?:tck|5237)(?![\p{L}\p{N}]))");
     return d;
 }
 // An article right after the law: "13. madde", "md. 13", "13/1".
@@ -83,14 +85,14 @@ struct Bulunan {
 
 struct Bilinen {
     std::vector<std::string> kodlar;
-    std::vector<std::pair<std::string, std::string>> takma;   // lower-case alias → code, longest first
+    std::vector<std::pair<std::string, std::string>> takma;   // folded alias → code, longest first
 };
 
 Bilinen bilinenler(const KuralSeti& k) {
     Bilinen b;
     for (const auto& kn : k.kanunlar) b.kodlar.push_back(kn.kod);
     b.kodlar.emplace_back(INFAZ_KODU);
-    for (const auto& [takma, kod] : k.kanun_takma) b.takma.emplace_back(kucuk_genel(takma), kod);
+    for (const auto& [takma, kod] : k.kanun_takma) b.takma.emplace_back(katla(takma), kod);
     std::stable_sort(b.takma.begin(), b.takma.end(), [](const auto& x, const auto& y) {
         return karakter_say(x.first) > karakter_say(y.first);
     });
@@ -190,6 +192,14 @@ std::optional<std::string> kanun_bul_normal(std::string_view t, const KuralSeti&
         if (madde_sorusu(t.substr(r->son))) return std::nullopt;
         if (!ipucu_var(t) && kelime_sayisi(t) > 4) return std::nullopt;
         return r->kod;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> kanun_bul(std::string_view soru, const KuralSeti& k) {
+    try {
+        return kanun_bul_normal(normalize(soru), k);
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -85,7 +85,8 @@ std::string kanun_metni(const KuralSeti& k, std::string_view kod) {
     const KanunTablosu t = kanun_tablosu(k);
     for (const auto& s : t.satirlar)
         if (s.kod == kod) return satir_metni(s);
-    return bicimle(KANUN_TANIMSIZ, {kod});
+    const TurOzeti diger = tur_ozeti(k, "diger");
+    return bicimle(KANUN_TANIMSIZ, {kod, diger.oran_yetiskin, diger.ds, diger.acik});
 }
 
 }  // namespace kovelti

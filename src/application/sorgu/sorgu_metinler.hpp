@@ -28,10 +28,10 @@ inline constexpr std::string_view INFAZ_5275[] = {
     "yazabilirsiniz.",
 };
 
-// Law text from a law-table row.
+// Law text from a law-table row; the "Diğer Suçlar" figures come from the rule set.
 inline constexpr std::string_view KANUN_TANIMSIZ =
-    "{} sayılı kanun kural dosyasında tanımlı değil. Bu kanundan bir ilam gelirse robot 'Diğer Suçlar' kuralını (1/2, "
-    "DS 1 yıl, açık 7 yıl) uygular ve 'suç türünü kontrol edin' uyarısı verir.";
+    "{} sayılı kanun kural dosyasında tanımlı değil. Bu kanundan bir ilam gelirse robot 'Diğer Suçlar' kuralını ({}, "
+    "DS {}, açık {}) uygular ve 'suç türünü kontrol edin' uyarısı verir.";
 inline constexpr std::string_view KANUN_BASLIK = "📚 {} — Kovelti'nin yorumu";
 inline constexpr std::string_view KANUN_UYGULAMA = "► {}";
 inline constexpr std::string_view SABIT_TUR = "• Suç türü: {}";

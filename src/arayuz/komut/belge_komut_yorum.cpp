@@ -3,14 +3,12 @@
 // give. Exit 0 when the file was checked, 2 when it was not a müddetname or unreadable.
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "application/belge/belge_isle.hpp"
 #include "application/cevap/cevap.hpp"
 #include "application/kural/kural_dosya.hpp"
 #include "arayuz/komut/belge_komutlari.hpp"
-#include "domain/hesap/hesap.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/json.hpp"
 #include "ortak/metin.hpp"
@@ -21,26 +19,15 @@ namespace {
 
 constexpr const char* KULLANIM = "Kullanım: kovelti-belge yorum DOSYA [--json]\n";
 
-// The check's results of every method, in method order, as the engine's comparison.
-std::optional<Karsilastirma> onizleme(const std::map<std::string, Sonuc>& sonuclar) {
-    Karsilastirma k;
-    for (std::string_view y : YONTEMLER)
-        if (auto it = sonuclar.find(std::string(y)); it != sonuclar.end()) k.sonuclar.emplace_back(it->first, it->second);
-    if (k.sonuclar.empty()) return std::nullopt;
-    k.lehe_yontem = lehe_yontem_sec(k.sonuclar);
-    return k;
-}
-
 struct Yorum {
     std::string yorum, ilamlar, mahsup;
     Json json;
 };
 
-Yorum yorumla(const BelgeSonucu& bs, const std::map<std::string, Sonuc>& sonuclar, const KuralSeti& k,
-              const std::string& dosya, const Tarih& gun) {
+Yorum yorumla(const BelgeSonucu& bs, const KuralSeti& k, const std::string& dosya, const Tarih& gun) {
     const Sonuc* hesap = bs.son_sonuc ? &*bs.son_sonuc : nullptr;
     const auto satirlar = ilam_bilgileri(bs, k, hesap);
-    const auto on = onizleme(sonuclar);
+    const auto on = yontem_onizlemesi(bs, k, gun);
     Yorum y;
     y.yorum = belge_yorumu(bs, k, satirlar, dosya, on ? &*on : nullptr, gun);
     y.ilamlar = ilamlar_metni(satirlar, bs.md.sanal.value_or(false));
@@ -71,10 +58,9 @@ int belge_komut_yorum(const std::vector<std::string>& argumanlar) {
     const KuralSetiPtr kurallar = yukle();
     const Tarih gun = bugun();
     const std::string dosya = std::filesystem::path(*yol).filename().string();
-    std::map<std::string, Sonuc> sonuclar;
     BelgeSonucu bs;
     try {
-        bs = belgeyi_isle(*yol, *kurallar, gun, std::nullopt, sonuclar);
+        bs = belgeyi_isle(*yol, *kurallar, gun);
     } catch (const BelgeHatasi& e) {
         std::fprintf(stderr, "Belge okunamadı: %s\n", e.what());
         return 2;
@@ -86,7 +72,7 @@ int belge_komut_yorum(const std::vector<std::string>& argumanlar) {
         std::fprintf(stderr, "Müddetname değil: %s\n", neden->c_str());
         return 2;
     }
-    const Yorum y = yorumla(bs, sonuclar, *kurallar, dosya, gun);
+    const Yorum y = yorumla(bs, *kurallar, dosya, gun);
     if (json) std::puts(json_yaz(y.json, 2).c_str());
     else std::printf("%s\n\n%s\n\n%s\n", y.yorum.c_str(), y.ilamlar.c_str(), y.mahsup.c_str());
     return 0;
