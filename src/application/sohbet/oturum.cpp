@@ -1,5 +1,9 @@
 #include "application/sohbet/oturum.hpp"
 
+#include "application/anlama/katalog.hpp"
+#include "application/anlama/kural.hpp"
+#include "application/belge/not_denetimi.hpp"
+
 #include "application/sohbet/sohbet_metinler.hpp"
 #include "domain/hesap/hesap_metin.hpp"
 #include "domain/kural/kural_yukle.hpp"
@@ -143,7 +147,19 @@ std::string Oturum::_mesaj_ic(std::string_view metin) {
         return s;
     }
     if (bs && bs->eski_tip && !dosya_deseni().bulur(m)) return _eski_tip_cevabi(m);
+    if (auto c = _not_aramasi(m)) return *c;
     return komut_isle(_tani(m));
+}
+
+// A sentence no recogniser reads may be about the document's notes.
+std::optional<std::string> Oturum::_not_aramasi(std::string_view metin) const {
+    if (!bs || bs->md.belge_notlari.empty() || bekleyen) return std::nullopt;
+    if (kuralla_anla(metin, std::nullopt, true) || katalogla_anla(metin, KATALOG_ESIGI_BELGE)) return std::nullopt;
+    const auto bulunan = not_ara(bs->md, metin, 4, 2);
+    if (bulunan.empty()) return std::nullopt;
+    std::string s(NOT_BOLUMU);
+    for (const auto& c : bulunan) s += "\n  • " + c;
+    return s;
 }
 
 std::string Oturum::komut_isle(Komut komut) {

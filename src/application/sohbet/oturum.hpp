@@ -124,6 +124,7 @@ private:
     Json kurum_dosyasi_;                            // the settings given at construction
     std::string _mesaj_ic(std::string_view metin);
     std::string _eski_tip_cevabi(std::string_view metin) const;
+    std::optional<std::string> _not_aramasi(std::string_view metin) const;
     Komut _tani(std::string_view metin);            // recognition with the pending question
 };
 

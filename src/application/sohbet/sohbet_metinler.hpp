@@ -90,6 +90,7 @@ inline constexpr std::string_view MODEL_GEREKIR = " (Serbest cümleleri anlamak 
 inline constexpr std::string_view YARDIM_IPUCU = " 'yardım' yazarak örnekleri görebilirsiniz.";
 inline constexpr std::string_view VAZGECILDI = "Tamam, vazgeçildi.";
 inline constexpr std::string_view EKSIK_BILGI = "Eksik bilgi: {}";
+inline constexpr std::string_view NOT_BOLUMU = "Müddetnamenin NOT bölümünde ilgili kısım:";
 inline constexpr std::string_view ESKI_TIP_OZET =
     "Bu ESKİ TİP (Örnek:14) müddetnamede yalnız şartla ve bihakkın tahliye denetlenir:";
 

@@ -1,5 +1,6 @@
 // Greeting, help, leaving, the not-understood reply, and the one sentence of each
 // command whose work is not built yet.
+#include "application/anlama/katalog.hpp"
 #include "application/sohbet/oturum.hpp"
 #include "application/sohbet/sohbet_isleyici.hpp"
 #include "application/sohbet/sohbet_metinler.hpp"
@@ -21,9 +22,12 @@ std::string _k_selam(Oturum& o, const Komut& k) {
 std::string _k_yardim(Oturum&, const Komut&) { return std::string(YARDIM); }
 std::string _k_cikis(Oturum&, const Komut&) { return std::string(CIKIS); }
 
-// The catalogue and the document-field finder come with the answers to free questions;
-// until then a sentence the rules do not read is not understood.
-std::string _k_anlasilmadi(Oturum& o, const Komut&) {
+// With a document, the example catalogue may still place the sentence. The document-field
+// finder comes with the answers to free questions.
+std::string _k_anlasilmadi(Oturum& o, const Komut& k) {
+    if (o.bs)
+        if (auto bulunan = katalogla_anla(k.ham, KATALOG_ESIGI_BELGE); bulunan && bulunan->niyet != k.niyet)
+            if (Isleyici isle = isleyici_bul(bulunan->niyet)) return isle(o, *bulunan);
     std::string s(ANLASILMADI);
     if (!o.llm) s += MODEL_GEREKIR;
     return s + std::string(YARDIM_IPUCU);

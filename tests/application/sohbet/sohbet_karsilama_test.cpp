@@ -48,7 +48,9 @@ class Selam : public ::testing::TestWithParam<SelamSatiri> {};
 TEST_P(Selam, Cevap) {
     const auto& s = GetParam();
     auto o = yeni_oturum();
-    if (s.belgeli) ASSERT_TRUE(icerir(o->belge_ekle(denetim_belgesi("uyumlu_tefrik.txt")), "eklendi"));
+    if (s.belgeli) {
+        ASSERT_TRUE(icerir(o->belge_ekle(denetim_belgesi("uyumlu_tefrik.txt")), "eklendi"));
+    }
     Komut k = komut("selam");
     k.deger = s.deger;
     EXPECT_EQ(o->komut_isle(k), s.beklenen);
