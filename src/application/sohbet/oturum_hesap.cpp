@@ -175,6 +175,7 @@ std::string Oturum::_hesapla(const Hukumlu& hukumlu, const std::vector<Dosya>& d
     std::string cevap = hesabi_calistir(*this, g);
     const Sonuc s = *sonuc;
     cevap += _ozet() + "\n" + _denetim(*this);
+    if (const std::string not_ = kurum_ayari_notu(*this); !not_.empty()) cevap += "\n" + not_;
     const std::vector<std::string> gerekce = gerekce_ozeti(&s);
     if (!gerekce.empty()) cevap += "\n\n" + std::string(m::GEREKCE_BASI) + "\n" + birlestir(gerekce, "\n");
     HesapEkleri e;

@@ -16,6 +16,8 @@ class Oturum;
 
 // The comparison of the result with the document's full-term and KS dates.
 std::string _denetim(const Oturum& o);
+// The institution settings applied without asking, or empty text.
+std::string kurum_ayari_notu(const Oturum& o);
 // "Kontroller:" and one line per finding.
 std::string _bulgular(const Oturum& o);
 

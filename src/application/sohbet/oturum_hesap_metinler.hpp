@@ -14,6 +14,9 @@ inline constexpr std::string_view SORABILIRSINIZ =
     "Sorabilirsiniz: 'açığa ne zaman?', 'neden?', 'tablo', ya da bir satırı düzeltebilirsiniz.";
 inline constexpr std::string_view KESINLESME_BILINMIYOR = "KESİNLEŞME TARİHİ BİLİNMİYOR → ";
 
+inline constexpr std::string_view KURUM_AYARI_NOTU =
+    "⚙ Kurum ayarı (sorulmadan uygulandı): {}. Değiştirmek için ⚙ Ayarlar ya da sohbetten seçin (ör. 'yöntem 2').";
+
 // Procedure paragraphs and the optional box.
 inline constexpr std::string_view MUKERRIR_GRUBU = "MÜKERRİR TAVANI (KS)";
 inline constexpr std::string_view BARAJ_GRUBU = "28 YIL TAVANI (HAKEDEREK)";

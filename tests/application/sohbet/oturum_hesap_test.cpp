@@ -291,3 +291,41 @@ TEST(HesapUsulu, BarajVeUsul28BelgeyeYazilir) {
 
 }  // namespace
 }  // namespace kovelti::test
+
+namespace kovelti::test {
+namespace {
+
+TEST(KurumAyariNotu, SorulmadanUygulananlar) {
+    auto o = yeni_oturum(SOHBET_BUGUN, false,
+                         json_coz(R"J({"yontem": "tefrik", "geri_sayim": "lehe", "gm10_kapali_sayim": "son_giris",
+                                      "onda_bir_yuvarlama": "asagi"})J"));
+    // Every choice fixed: the first comment ends with the calculation.
+    const std::string c = o->belge_ekle(denetim_belgesi("uyumlu_tefrik.txt"));
+    ASSERT_TRUE(o->sonuc);
+    // Crimes of 2021: the one-tenth rounding cannot matter and is left out.
+    EXPECT_TRUE(icerir(c, "\n⚙ Kurum ayarı (sorulmadan uygulandı): Hesaplama yöntemi: Tefrik (her dosya ayrı, küsurat "
+                          "aşağı); Geri sayım: Hükümlü lehine (ikisinden erken olan); GM 10/6 — kapalı süre sayımı: Son "
+                          "girişten itibaren. Değiştirmek için ⚙ Ayarlar ya da sohbetten seçin (ör. 'yöntem 2').\n"))
+        << c;
+    EXPECT_FALSE(icerir(c, "GM 10/6 KAPALI SÜRE SAYIMI"));   // fixed: not asked
+    // A choice the user changed is not reported as the institution's.
+    const std::string t = o->komut_isle(yontem_komutu("toplam"));
+    EXPECT_TRUE(icerir(t, "⚙ Kurum ayarı (sorulmadan uygulandı): Geri sayım: Hükümlü lehine (ikisinden erken olan); GM")) << t;
+    EXPECT_FALSE(icerir(t, "Hesaplama yöntemi: Tefrik"));
+}
+
+TEST(KurumAyariNotu, SuctarihineGoreEtkisizler) {
+    auto o = yeni_oturum(SOHBET_BUGUN, false, json_coz(R"J({"gm10_kapali_sayim": "onceki_dus", "onda_bir_yuvarlama": "yukari"})J"));
+    o->belge_ekle(sohbet_belgesi("onda_bir.txt"));   // crime of 2025: no 10/6, one-tenth applies
+    sonuca_kadar(*o);
+    ASSERT_TRUE(o->sonuc);
+    EXPECT_EQ(kurum_ayari_notu(*o),
+              "⚙ Kurum ayarı (sorulmadan uygulandı): 105/A-1 onda bir küsuratı: Yukarı yuvarla (kanun lafzı 'en az'). "
+              "Değiştirmek için ⚙ Ayarlar ya da sohbetten seçin (ör. 'yöntem 2').");
+    auto bos = yeni_oturum();
+    bos->belge_ekle(sohbet_belgesi("onda_bir.txt"));
+    EXPECT_EQ(kurum_ayari_notu(*bos), "");
+}
+
+}  // namespace
+}  // namespace kovelti::test
