@@ -1,6 +1,6 @@
 // The answers to the next-step questions about one ilam row (article, crime date,
-// finality date, recidivism basis) and the entered entry date. Other corrections
-// of a row are not built yet and say so.
+// finality date, recidivism basis), the sentence, rate and recidivism the blocking boxes
+// ask for, and the entered entry date. Other corrections are not built yet and say so.
 #include "application/sohbet/oturum.hpp"
 #include "application/sohbet/oturum_sayim.hpp"
 #include "application/sohbet/sohbet_isleyici.hpp"
@@ -59,6 +59,36 @@ std::string madde(Oturum& o, IlamSatiri& d, const std::string& deger) {
     return yeniden(o, d, "madde", deger);
 }
 
+std::string ceza_metni(const CezaSuresi& c) {
+    std::vector<std::string> parca;
+    if (c.yil) parca.push_back(std::to_string(c.yil) + " yıl");
+    if (c.ay) parca.push_back(std::to_string(c.ay) + " ay");
+    if (c.gun) parca.push_back(std::to_string(c.gun) + " gün");
+    return parca.empty() ? "0 gün" : birlestir(parca, " ");
+}
+
+// The sentence and the rate: what the boxes of missing information and blocking findings ask for.
+std::string ceza(Oturum& o, IlamSatiri& d, const std::string& deger) {
+    auto [adaylar, duzeltildi] = ceza_adaylari(deger);
+    (void)duzeltildi;
+    if (adaylar.size() != 1) return std::string(CEZA_BICIMI);
+    d.adaylar = adaylar;
+    d.secilen = adaylar.front();
+    return yeniden(o, d, "ceza", ceza_metni(adaylar.front()));
+}
+
+std::string oran(Oturum& o, IlamSatiri& d, const std::string& deger) {
+    const std::string yalin = degistir(deger, " ", "");
+    if (yalin != "1/1" && yalin != "1/2" && yalin != "2/3" && yalin != "3/4") return std::string(ORAN_BICIMI);
+    d.oran_belgede = yalin;
+    return yeniden(o, d, "oran", yalin);
+}
+
+std::string mukerrir(Oturum& o, IlamSatiri& d, const std::string& deger) {
+    d.mukerrirlik = deger == "0" ? 0 : deger == "2" ? 2 : 1;
+    return yeniden(o, d, "mukerrir", deger);
+}
+
 std::string tekerrur_esas(Oturum& o, IlamSatiri& d, const std::string& deger) {
     auto [adaylar, duzeltildi] = ceza_adaylari(deger);
     (void)duzeltildi;
@@ -114,6 +144,9 @@ std::string _k_duzelt(Oturum& o, const Komut& k) {
     if (alan == "suc_tarihi") return suc_tarihi(o, d, deger);
     if (alan == "kesinlesme") return kesinlesme(o, d, deger);
     if (alan == "madde") return madde(o, d, deger);
+    if (alan == "ceza") return ceza(o, d, deger);
+    if (alan == "oran") return oran(o, d, deger);
+    if (alan == "mukerrir") return mukerrir(o, d, deger);
     return std::string(SONRA_DUZELTME);
 }
 

@@ -320,6 +320,8 @@ inline constexpr std::string_view MADDE_HEPSI_GECILDI =
 inline constexpr std::string_view MADDE_GECILDI =
     "{}. ilam maddesi bilinmeden ('Diğer suçlar' kuralı, belgedeki oranla) devam ediliyor.";
 inline constexpr std::string_view MADDE_BICIMI = "Maddeyi '142/2-h' biçiminde yazın.";
+inline constexpr std::string_view CEZA_BICIMI = "Ceza süresini '1 yıl 8 ay 25 gün' biçiminde yazın.";
+inline constexpr std::string_view ORAN_BICIMI = "Oran 1/1, 1/2, 2/3 veya 3/4 olmalı.";
 inline constexpr std::string_view KESIN_BILINMIYOR_METNI =
     "bilinmiyor — ana hesapta {} sonrası kabul edildi (+3 yıl uygulanmaz); hesapta iki seçenek de gösterilecek";
 inline constexpr std::string_view KULLANICI_DUZELTTI = "kullanıcı düzeltti: {} = {}";

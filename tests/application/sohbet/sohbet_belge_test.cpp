@@ -149,6 +149,24 @@ TEST(BelgeDiyalogu, MaddesizSatirlarGecilir) {
     EXPECT_EQ(iki->bekleyen, "yontem");
 }
 
+// Missing information blocks the input until the row is corrected.
+TEST(BelgeDiyalogu, EksikCezaDuzeltilince) {
+    auto o = yeni_oturum();
+    const std::string c = o->belge_ekle(sohbet_belgesi("ceza_yok.txt"));
+    EXPECT_TRUE(icerir(c, "\n\nHesap için eksik bilgi var: 2. satır eksik okundu: ")) << c;
+    EXPECT_TRUE(biter(c, "❓ SİZDEN İSTENEN — EKSİK BİLGİYİ TAMAMLAYIN\n  ▸ ✎ Satırı düzeltin, örn. '3. satır suç tarihi "
+                         "25.06.2023'\n  ▸ ✎ veya '2. satır cezası 1 yıl 8 ay'"))
+        << c;
+    EXPECT_FALSE(o->bekleyen);
+    EXPECT_EQ(o->komut_isle(duzeltme(2, "ceza", "iki yıl")), "Ceza süresini '1 yıl 8 ay 25 gün' biçiminde yazın.");
+    EXPECT_EQ(o->komut_isle(duzeltme(2, "oran", "5/6")), "Oran 1/1, 1/2, 2/3 veya 3/4 olmalı.");
+    EXPECT_FALSE(o->bs->md.dosyalar[1].secilen);
+    const std::string d = o->komut_isle(duzeltme(2, "ceza", "1 YIL"));
+    EXPECT_TRUE(baslar(d, "2. satır düzeltildi (ceza → 1 yıl).")) << d;
+    EXPECT_EQ(o->bs->md.dosyalar[1].supheler, std::vector<std::string>{"kullanıcı düzeltti: ceza = 1 yıl"});
+    EXPECT_EQ(o->bekleyen, "yontem");
+}
+
 TEST(BelgeDiyalogu, YalnizYiliYazanSucTarihi) {
     auto o = yeni_oturum();
     const std::string c = o->belge_ekle(sohbet_belgesi("suc_yili.txt"));

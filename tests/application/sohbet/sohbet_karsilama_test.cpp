@@ -146,9 +146,8 @@ TEST(MesajYolu, SonrakiIslerinKomutlariDurustCevapVerir) {
         EXPECT_EQ(o->bekleyen, bekleyen) << s.niyet;
     }
     // A correction the next step did not ask for is one of them too.
-    EXPECT_EQ(o->komut_isle(duzeltme(1, "ceza", "1 yıl 8 ay")), SONRA_DUZELTME);
-    EXPECT_EQ(o->bs->md.dosyalar[0].secilen->yil, 1);
-    EXPECT_EQ(o->bs->md.dosyalar[0].secilen->ay, 0);
+    EXPECT_EQ(o->komut_isle(duzeltme(1, "isaret", "teror")), SONRA_DUZELTME);
+    EXPECT_TRUE(o->bs->md.dosyalar[0].isaretler.empty());
 }
 
 }  // namespace
