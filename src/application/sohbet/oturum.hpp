@@ -65,7 +65,7 @@ public:
     std::string belge_ekle(const std::filesystem::path& yol, const std::optional<std::string>& ad = std::nullopt);
     std::string belge_devral(BelgeSonucu sonuc, std::string ad, std::optional<Json> onceki_anlik);
     Json panel();                                  // keys in a fixed order, rebuilt on every call
-    std::optional<Json> rapor_verisi();            // absent without a result
+    std::optional<Json> rapor_verisi();            // absent without a document
     std::optional<Json> _anlik();                  // comparison snapshot
     std::optional<Sonuc> _tefrik_sonuc();          // "tefrik" + "lehe", whatever the user chose
     std::string _ozet();                           // needs a result
