@@ -36,7 +36,7 @@ saliverme tahliye tahliyesi hakederek ilam ilami ilamlar ilamlari ilamda dosya d
 dosyada satir satiri madde maddesi fikra bent kanun kanunu yonetmelik mahsup mahsubu gozalti
 tutukluluk tekerrur mukerrir disiplin iyi hal kinama hucre ziyaret yasagi firar kesinlesme
 kesinlesti dogum yasi yasinda cocuk cocukken yetiskin kadin erkek agir hasta engelli yasli
-savcilik mahkeme hakim karar kararlar kararı hukum dava esas numara numarasi sayili sayisi
+savcilik mahkeme hakim karar kararlar karari hukum dava esas numara numarasi sayili sayisi
 robot program sistem sonuc sonucu ozet ozeti tablo liste listesi uyari uyarilar gerekce yardim
 """.split()
 
@@ -59,7 +59,7 @@ def main():
     veri = json.loads(dosya.read_text(encoding="utf-8"))
     katalog = json.loads((KOK / "application" / "soru_katalogu.json").read_text(encoding="utf-8"))
 
-    secilen = set(w for w in GUNLUK if len(w) >= 3)
+    secilen = set(katla(w) for w in GUNLUK if len(w) >= 3)
     for konu, ornekler in katalog.items():
         if konu.startswith("_"):
             continue

@@ -16,6 +16,8 @@ std::string harf_dizilerini_degistir(std::string_view metin,
                                      const std::function<std::string(std::string_view)>& yeni);
 // The maximal runs of a–z, in order.
 std::vector<std::string_view> harf_dizileri(std::string_view metin);
+// The runs point into the text: a temporary text would leave them dangling.
+std::vector<std::string_view> harf_dizileri(std::string&&) = delete;
 
 // True when a Unicode letter, digit or "_" ends just before byte `konum`
 // (or starts at it), i.e. no word boundary there.

@@ -78,9 +78,11 @@ void bilinenleri_topla(const BilgiDosyalari& d, Sozluk& s) {
     if (d.soru_katalogu.is_object())
         for (auto it = d.soru_katalogu.begin(); it != d.soru_katalogu.end(); ++it) {
             if (baslar(it.key(), "_") || !it.value().is_array()) continue;
-            for (const Json& ornek : it.value())
-                if (ornek.is_string())
-                    for (auto w : harf_dizileri(katla(ornek.get<std::string>()))) s.bilinen.emplace(w);
+            for (const Json& ornek : it.value()) {
+                if (!ornek.is_string()) continue;
+                const std::string katli = katla(ornek.get<std::string>());   // the views below point into it
+                for (auto w : harf_dizileri(katli)) s.bilinen.emplace(w);
+            }
         }
     for (auto w : GENEL) s.bilinen.emplace(w);
 }
@@ -93,6 +95,12 @@ void silme_dizini_kur(const std::vector<std::string>& hedefler, Sozluk& s) {
 }
 
 }  // namespace
+
+const std::vector<std::string_view>& ilam_sorgu_yanlislari() {
+    static const std::vector<std::string_view> liste(std::begin(ILAM_SORGU_YANLISLARI),
+                                                      std::end(ILAM_SORGU_YANLISLARI));
+    return liste;
+}
 
 const std::vector<std::string_view>& genel_kelimeler() {
     static const std::vector<std::string_view> liste(std::begin(GENEL), std::end(GENEL));
@@ -119,6 +127,11 @@ Sozluk sozluk_kur(const BilgiDosyalari& dosyalar, const std::vector<std::string>
     silme_dizini_kur(hedefler, s);                                    // step 9
     s.bilinen_sirali.assign(s.bilinen.begin(), s.bilinen.end());
     std::sort(s.bilinen_sirali.begin(), s.bilinen_sirali.end());
+    for (const std::string& w : s.bilinen_sirali) {
+        const std::size_t n = karakter_say(w);
+        if (s.bilinen_boylara_gore.size() <= n) s.bilinen_boylara_gore.resize(n + 1);
+        s.bilinen_boylara_gore[n].push_back(w);
+    }
     return s;
 }
 
