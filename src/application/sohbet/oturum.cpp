@@ -55,12 +55,13 @@ std::optional<std::string> ayar_metni(const Json& ayarlar, const char* anahtar) 
 }  // namespace
 
 std::string Oturum::karsilama() const {
-    std::string s = std::string(KARSILAMA_1) + "\n";
-    s += bicimle(KARSILAMA_SURUM, {k->surum, llm ? MODEL_ACIK : MODEL_KAPALI}) + "\n";
     // The legislation library is not part of the program yet: always empty.
-    s += std::string(KUTUPHANE_BOS) + "\n";
-    s += guncellik_metni(*k, bugun()) + "\n";
-    s += KARSILAMA_SON;
+    std::string s(KARSILAMA_1);
+    for (const std::string& satir : {bicimle(KARSILAMA_SURUM, {k->surum, llm ? MODEL_ACIK : MODEL_KAPALI}),
+                                     std::string(KUTUPHANE_BOS), guncellik_metni(*k, bugun()), std::string(KARSILAMA_SON)}) {
+        s += '\n';
+        s += satir;
+    }
     return s;
 }
 
@@ -129,7 +130,10 @@ std::string Oturum::_eski_tip_cevabi(std::string_view metin) const {
     };
     if (sart.bulur(kucuk)) return iceren({"Şartla", "ESKİ", "Başlangıç", "yatar"});
     if (bihak.bulur(kucuk)) return iceren({"Bihakkın", "ESKİ", "Başlangıç"});
-    return std::string(ESKI_TIP_OZET) + "\n" + birlestir(bulgular, "\n");
+    std::string s(ESKI_TIP_OZET);
+    s += '\n';
+    s += birlestir(bulgular, "\n");
+    return s;
 }
 
 std::string Oturum::_mesaj_ic(std::string_view metin) {
