@@ -340,6 +340,9 @@ TEST(BelgeEkleme, EskiTipBelgeKisaCevaplarla) {
     const std::string genel = o->mesaj("ne durumda");
     EXPECT_TRUE(baslar(genel, "Bu ESKİ TİP (Örnek:14) müddetnamede yalnız şartla ve bihakkın tahliye denetlenir:\n"));
     EXPECT_FALSE(o->_anlik()) << "an old-type sheet has no snapshot";
+    // A file name goes to recognition: a new document, not the old-type short answer.
+    const std::string dosya = o->mesaj("C:\\Belgeler\\yeni.PDF");
+    EXPECT_FALSE(baslar(dosya, "Bu ESKİ TİP")) << dosya;
 }
 
 TEST(BelgeEkleme, IkinciBelgeOncekiniAnar) {
