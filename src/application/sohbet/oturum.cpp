@@ -3,6 +3,7 @@
 #include "application/anlama/katalog.hpp"
 #include "application/anlama/kural.hpp"
 #include "application/belge/not_denetimi.hpp"
+#include "application/kurum/kurum_ayarlari.hpp"
 
 #include "application/sohbet/sohbet_metinler.hpp"
 #include "domain/hesap/hesap_metin.hpp"
@@ -46,13 +47,24 @@ std::string guncellik_metni(const KuralSeti& k, const Tarih& bugun) {
     return bicimle(GUNCELLIK_TAZE, {tr(tarih)});
 }
 
-std::optional<std::string> ayar_metni(const Json& ayarlar, const char* anahtar) {
-    auto it = ayarlar.find(anahtar);
-    if (it == ayarlar.end() || !it->is_string() || it->get<std::string>().empty()) return std::nullopt;
-    return it->get<std::string>();
+// A value not among the setting's options (a hand-edited file) counts as not fixed,
+// so the question is asked instead of an engine failure later.
+bool gecerli_ayar(std::string_view anahtar, std::string_view deger) {
+    const KurumAyari* ayar = kurum_ayari(anahtar);
+    if (!ayar || deger.empty()) return false;
+    for (std::size_t i = 0; i < ayar->secenek_sayisi; ++i)
+        if (ayar->secenekler[i].deger == deger) return true;
+    return false;
 }
 
 }  // namespace
+
+std::optional<std::string> kurum_ayari_degeri(const Json& ayarlar, std::string_view anahtar) {
+    if (!ayarlar.is_object()) return std::nullopt;
+    auto it = ayarlar.find(anahtar);
+    if (it == ayarlar.end() || !it->is_string() || !gecerli_ayar(anahtar, it->get<std::string>())) return std::nullopt;
+    return it->get<std::string>();
+}
 
 std::string Oturum::karsilama() const {
     // The legislation library is not part of the program yet: always empty.
@@ -69,11 +81,11 @@ void Oturum::ayarlari_yenile(const std::optional<Json>& ayarlar) {
     Json a = ayarlar ? *ayarlar : kurum_dosyasi_;
     if (!a.is_object()) a = Json::object();
     kurum = a;
-    acik_sayim = ayar_metni(a, "acik_sayim");
-    gm_sayim = ayar_metni(a, "gm10_kapali_sayim");
-    onda_sayim = ayar_metni(a, "onda_bir_yuvarlama");
-    if (!bs || !yontem) yontem = ayar_metni(a, "yontem");
-    if (!bs || !geri_sayim) geri_sayim = ayar_metni(a, "geri_sayim");
+    acik_sayim = kurum_ayari_degeri(a, "acik_sayim");
+    gm_sayim = kurum_ayari_degeri(a, "gm10_kapali_sayim");
+    onda_sayim = kurum_ayari_degeri(a, "onda_bir_yuvarlama");
+    if (!bs || !yontem) yontem = kurum_ayari_degeri(a, "yontem");
+    if (!bs || !geri_sayim) geri_sayim = kurum_ayari_degeri(a, "geri_sayim");
     sonuc.reset();
 }
 
