@@ -4,6 +4,8 @@
 #pragma once
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "ortak/json.hpp"
 
 namespace kovelti {

@@ -113,19 +113,40 @@ std::optional<std::string> en_yakin(std::string_view kelime, const Sozluk& sozlu
     return std::string(std::get<3>(*en_iyi));
 }
 
-std::string yazim_duzelt(std::string_view kelime, const Sozluk& sozluk) {
-    const std::string w(kelime);
-    if (w.size() < EN_KISA_DUZELTILEN || sozluk.bilinen.count(w)) return w;
+namespace {
+
+std::string duzelt(const std::string& w, const Sozluk& sozluk) {
     const std::optional<std::string> hedef = en_yakin(w, sozluk);
     if (hedef && fark(hedef->size(), w.size()) <= 1 && hedef->compare(0, 2, w, 0, 2) == 0) return *hedef;
     // An inflected form of a known word (a known word plus a suffix) stays.
     for (std::size_t n = EN_KISA_DUZELTILEN; n < w.size(); ++n)
         if (sozluk.bilinen.count(w.substr(0, n))) return w;
     std::optional<std::string> aday = hedef;
-    if (!aday) aday = en_benzer(w, sozluk.bilinen_sirali, BENZERLIK_ESIGI);
+    if (!aday) aday = en_benzer(w, sozluk, BENZERLIK_ESIGI);
     if (!aday) return w;
     if (aday->substr(0, 5) == w.substr(0, 5) && fark(aday->size(), w.size()) >= 2) return w;
     return *aday;
+}
+
+constexpr std::size_t ONBELLEK_SINIRI = 50000;
+constexpr std::size_t ONBELLEGE_EN_UZUN = 40;
+
+}  // namespace
+
+std::string yazim_duzelt(std::string_view kelime, const Sozluk& sozluk) {
+    const std::string w(kelime);
+    if (w.size() < EN_KISA_DUZELTILEN || sozluk.bilinen.count(w)) return w;
+    DuzeltmeOnbellegi* o = sozluk.onbellek.get();
+    if (!o || w.size() > ONBELLEGE_EN_UZUN) return duzelt(w, sozluk);
+    {
+        std::lock_guard<std::mutex> k(o->kilit);
+        if (auto it = o->sonuclar.find(w); it != o->sonuclar.end()) return it->second;
+    }
+    std::string sonuc = duzelt(w, sozluk);
+    std::lock_guard<std::mutex> k(o->kilit);
+    if (o->sonuclar.size() >= ONBELLEK_SINIRI) o->sonuclar.clear();
+    o->sonuclar.emplace(w, sonuc);
+    return sonuc;
 }
 
 }  // namespace kovelti

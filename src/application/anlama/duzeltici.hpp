@@ -23,6 +23,8 @@ double benzerlik_orani(std::string_view a, std::string_view b);
 // to the larger candidate.
 std::optional<std::string> en_benzer(std::string_view kelime, const std::vector<std::string>& adaylar,
                                      double esik);
+// The same over the vocabulary's known words (by length, the same result).
+std::optional<std::string> en_benzer(std::string_view kelime, const Sozluk& sozluk, double esik);
 
 // The nearest correction target, or none.
 std::optional<std::string> en_yakin(std::string_view kelime, const Sozluk& sozluk);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "application/anlama/duzeltici.hpp"
+#include "application/anlama/sozluk.hpp"
 #include "ortak/metin.hpp"
 
 namespace kovelti {
@@ -103,40 +104,82 @@ double benzerlik_orani(std::string_view a, std::string_view b) {
     return benzerlik_orani(kod_noktalari(a), kod_noktalari(b));
 }
 
-std::optional<std::string> en_benzer(std::string_view kelime, const std::vector<std::string>& adaylar,
-                                     double esik) {
-    const std::u32string b = kod_noktalari(kelime);
-    const bool b_ascii = ascii(kelime);
-    int b_sayi[128] = {};
-    if (b_ascii) for (unsigned char c : kelime) ++b_sayi[c];
-    std::optional<std::string> en_iyi;
-    double en_iyi_oran = -1.0;
-    std::u32string en_iyi_kod;
-    for (const std::string& aday : adaylar) {
-        // Upper bounds first (lengths, then shared letters): most candidates stop here.
-        if (b_ascii && ascii(aday)) {
-            const std::size_t toplam = aday.size() + kelime.size();
-            if (toplam > 0 && 2.0 * static_cast<double>(std::min(aday.size(), kelime.size())) /
-                                      static_cast<double>(toplam) < esik)
-                continue;
-            if (toplam > 0 && hizli_oran_ascii(aday, b_sayi, kelime.size()) < esik) continue;
+namespace {
+
+// The best candidate so far by (ratio, candidate); candidates under the cut-off
+// are dropped by cheap upper bounds before the ratio itself is computed.
+class EnIyiAday {
+public:
+    EnIyiAday(std::string_view kelime, double esik)
+        : kelime_(kelime), b_(kod_noktalari(kelime)), b_ascii_(ascii(kelime)), esik_(esik) {
+        if (b_ascii_)
+            for (unsigned char c : kelime) ++b_sayi_[c];
+    }
+
+    void dene(const std::string& aday) {
+        if (b_ascii_ && ascii(aday)) {
+            const std::size_t toplam = aday.size() + kelime_.size();
+            if (toplam > 0 && (2.0 * static_cast<double>(std::min(aday.size(), kelime_.size())) /
+                                       static_cast<double>(toplam) < esik_ ||
+                               hizli_oran_ascii(aday, b_sayi_, kelime_.size()) < esik_))
+                return;
+            olc(aday, std::u32string(aday.begin(), aday.end()));
+            return;
         }
-        const std::u32string a = kod_noktalari(aday);
-        if (!a.empty() || !b.empty()) {
-            if (2.0 * static_cast<double>(std::min(a.size(), b.size())) / static_cast<double>(a.size() + b.size()) <
-                    esik ||
-                hizli_oran(a, b) < esik)
-                continue;
+        std::u32string a = kod_noktalari(aday);
+        if (!a.empty() || !b_.empty()) {
+            const double boy_orani = 2.0 * static_cast<double>(std::min(a.size(), b_.size())) /
+                                     static_cast<double>(a.size() + b_.size());
+            if (boy_orani < esik_ || hizli_oran(a, b_) < esik_) return;
         }
-        const double oran = benzerlik_orani(a, b);
-        if (oran < esik) continue;
-        if (oran > en_iyi_oran || (oran == en_iyi_oran && a > en_iyi_kod)) {
-            en_iyi_oran = oran;
-            en_iyi_kod = a;
-            en_iyi = aday;
+        olc(aday, std::move(a));
+    }
+
+    const std::optional<std::string>& sonuc() const { return en_iyi_; }
+
+private:
+    void olc(const std::string& aday, std::u32string a) {
+        const double oran = benzerlik_orani(a, b_);
+        if (oran < esik_) return;
+        if (!en_iyi_ || oran > oran_ || (oran == oran_ && a > kod_)) {
+            oran_ = oran;
+            kod_ = std::move(a);
+            en_iyi_ = aday;
         }
     }
-    return en_iyi;
+
+    std::string_view kelime_;
+    std::u32string b_;
+    bool b_ascii_;
+    double esik_;
+    int b_sayi_[128] = {};
+    double oran_ = -1.0;
+    std::u32string kod_;
+    std::optional<std::string> en_iyi_;
+};
+
+}  // namespace
+
+std::optional<std::string> en_benzer(std::string_view kelime, const std::vector<std::string>& adaylar,
+                                     double esik) {
+    EnIyiAday e(kelime, esik);
+    for (const std::string& aday : adaylar) e.dene(aday);
+    return e.sonuc();
+}
+
+std::optional<std::string> en_benzer(std::string_view kelime, const Sozluk& sozluk, double esik) {
+    // The length bound 2·min/(m+n) ≥ esik leaves only nearby lengths to look at;
+    // the best of the whole list is the best of these.
+    const std::size_t n = karakter_say(kelime);
+    EnIyiAday e(kelime, esik);
+    const auto& kovalar = sozluk.bilinen_boylara_gore;
+    for (std::size_t m = 0; m < kovalar.size(); ++m) {
+        const double boy_orani = n + m == 0 ? 1.0 : 2.0 * static_cast<double>(std::min(m, n)) /
+                                                        static_cast<double>(m + n);
+        if (boy_orani < esik) continue;
+        for (const std::string& aday : kovalar[m]) e.dene(aday);
+    }
+    return e.sonuc();
 }
 
 }  // namespace kovelti

@@ -4,6 +4,7 @@
 #include "application/anlama/alt_tanima_ic.hpp"
 #include "application/anlama/kural_ic.hpp"
 #include "application/anlama/kural_kalip.hpp"
+#include "application/sorgu/ilam_sorgu.hpp"
 #include "ortak/metin.hpp"
 
 namespace kovelti {
@@ -81,6 +82,17 @@ std::optional<Komut> k46_notlar(KuralBaglami& b) {
     if (!b.belge_var || !var(E::notlar, b.metin)) return std::nullopt;
     Komut k = komut(b, "belge_sor");
     k.ekstra["konu"] = "not";
+    return k;
+}
+
+std::optional<Komut> k47_ilam_sorgusu(KuralBaglami& b) {
+    if (!b.belge_var) return std::nullopt;
+    auto s = sorgu_coz(b.metin);
+    if (!s) return std::nullopt;
+    Komut k = komut(b, "belge_sor");
+    k.ekstra["konu"] = "ilam_sorgu";
+    const Json anahtarlar = ilam_sorgusu_json(*s);
+    for (const auto& [ad, deger] : anahtarlar.items()) k.ekstra[ad] = deger;
     return k;
 }
 
@@ -162,7 +174,7 @@ std::vector<std::string_view> kural_belge_kaliplari() {
 }
 
 const std::vector<Kural>& belge_kurallari() {
-    static const std::vector<Kural> r = {k45_acik_kontrol, k46_notlar, k48_satir};
+    static const std::vector<Kural> r = {k45_acik_kontrol, k46_notlar, k47_ilam_sorgusu, k48_satir};
     return r;
 }
 

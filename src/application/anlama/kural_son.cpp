@@ -8,6 +8,7 @@
 #include "application/anlama/kural_ic.hpp"
 #include "application/anlama/kural_kalip.hpp"
 #include "application/anlama/suc_adi.hpp"
+#include "application/sorgu/kanun_bul.hpp"
 #include "ortak/metin.hpp"
 
 namespace kovelti {
@@ -17,7 +18,8 @@ namespace {
 enum class N : std::size_t {
     disiplin, kadin_0_6, kadin_cocug, kaldir, agir_hasta, agir_hasta_haric, iyi_hal, iyi_hal_bos, ihlal,
     ihlal_yok, sayi, ihlal_haric, vaka_kelimesi, varsayim_kelimesi, disiplin_sorusu, serbest_soru, dogum,
-    gerekce, uyari, tablo, acik, ds, ks, hakederek, hepsi, yardim, cikis, SAYI
+    gerekce, uyari, tablo, acik, ds, ks, hakederek, hepsi, satir_atfi, hesap_kelimesi, kanun_kelimesi, yardim, cikis,
+    SAYI
 };
 
 constexpr std::array<Kalip<N>, static_cast<std::size_t>(N::SAYI)> KALIPLAR{{
@@ -48,6 +50,9 @@ constexpr std::array<Kalip<N>, static_cast<std::size_t>(N::SAYI)> KALIPLAR{{
     {N::ks, R"(kosullu|\bks\b|sartli)"},
     {N::hakederek, R"(hakederek|hak ederek|yatar cik|tamamen|bitis|cezasi biter)"},
     {N::hepsi, R"(ozet|sonuc|hepsi|tum tarih|ne zaman cik|tahliye)"},
+    {N::satir_atfi, R"(\b\d+\s*\.?\s*(?:ilam|satir|dosya))"},
+    {N::hesap_kelimesi, R"(oran|kac|ne kadar|yatar|kosullu|denetimli|\bacik|hakederek|\bks\b|\bds\b)"},
+    {N::kanun_kelimesi, R"(kanun|sayili)"},
     {N::yardim, R"(^(?:yardim|\?|ne yapabilirsin|komutlar|help))"},
     {N::cikis, R"(^(?:cik|cikis|kapat|exit|quit)\b)"},
 }};
@@ -113,6 +118,22 @@ std::optional<Komut> k54_alan_girisi(KuralBaglami& b) {
     Komut k = komut(b, "alan_gir", a->second);
     k.alan = a->first;
     return k;
+}
+
+std::optional<Komut> k55_kanun_bilgisi(KuralBaglami& b) {
+    if (var(N::satir_atfi, b.metin)) return std::nullopt;
+    bool suc_hesabi = suc_adi_bul(b.metin) && var(N::hesap_kelimesi, b.metin);
+    if (suc_hesabi && !var(N::kanun_kelimesi, b.metin)) return std::nullopt;
+    const KuralSeti* k = anlama_kural_seti();
+    if (!k) return std::nullopt;
+    std::optional<std::string> kod;
+    try {
+        kod = kanun_bul(b.ham, *k);
+    } catch (...) {
+        // A failing lookup counts as no law.
+    }
+    if (!kod) return std::nullopt;
+    return komut(b, "kanun_bilgi", *kod);
 }
 
 std::optional<Komut> varsayim(const KuralBaglami& b) {
@@ -214,7 +235,7 @@ std::vector<std::string_view> kural_son_kaliplari() { return kalip_metinleri(KAL
 const std::vector<Kural>& son_kurallari() {
     static const std::vector<Kural> r = {
         k49_disiplin_ekle, k50_kadin_0_6,      k51_agir_hasta,      k52_iyi_hal,      k53_ihlal,
-        k54_alan_girisi,   k56_varsayim,       k57_belge_sorusu,    k58_varsayim,     k59_disiplin_sorusu,
+        k54_alan_girisi,   k55_kanun_bilgisi,  k56_varsayim,       k57_belge_sorusu,    k58_varsayim,     k59_disiplin_sorusu,
         k60_serbest_soru,  k61_dogum,          k62_gerekce,         k63_uyarilar,     k64_tablo,
         k65_tarih_sorusu,  k66_yardim,         k67_cikis,           k68_katalog,      k69_hazir_cevap};
     return r;

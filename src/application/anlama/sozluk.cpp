@@ -127,6 +127,11 @@ Sozluk sozluk_kur(const BilgiDosyalari& dosyalar, const std::vector<std::string>
     silme_dizini_kur(hedefler, s);                                    // step 9
     s.bilinen_sirali.assign(s.bilinen.begin(), s.bilinen.end());
     std::sort(s.bilinen_sirali.begin(), s.bilinen_sirali.end());
+    for (const std::string& w : s.bilinen_sirali) {
+        const std::size_t n = karakter_say(w);
+        if (s.bilinen_boylara_gore.size() <= n) s.bilinen_boylara_gore.resize(n + 1);
+        s.bilinen_boylara_gore[n].push_back(w);
+    }
     return s;
 }
 

@@ -3,6 +3,7 @@
 // recognisers' patterns rely on. Built once per process and only read afterwards.
 #pragma once
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,13 +15,23 @@
 
 namespace kovelti {
 
+// Corrections already made (the recognisers normalise one message several times);
+// its own lock, so a shared vocabulary stays safe to read from any thread.
+struct DuzeltmeOnbellegi {
+    std::mutex kilit;
+    std::unordered_map<std::string, std::string> sonuclar;
+};
+
 struct Sozluk {
     std::vector<std::pair<std::string, std::string>> es_anlamlilar;  // (phrase, canonical), longest first
     std::vector<std::pair<std::string, std::string>> suc_adlari;     // (name, "law:article"), longest first
     std::unordered_set<std::string> bilinen;                         // never corrected
     std::vector<std::string> bilinen_sirali;                         // the same, sorted
+    std::vector<std::vector<std::string>> bilinen_boylara_gore;      // the same by length in letters
     std::unordered_map<std::string, std::vector<std::string>> silme_dizini;  // variant → targets
     std::size_t en_uzun_hedef = 0;                                   // letters of the longest target
+    // Shared by copies: a vocabulary is never changed once built.
+    std::shared_ptr<DuzeltmeOnbellegi> onbellek = std::make_shared<DuzeltmeOnbellegi>();
 };
 
 // Everyday words that are known and are correction targets.

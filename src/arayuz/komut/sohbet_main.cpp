@@ -21,6 +21,8 @@ const AltKomut KOMUTLAR[] = {
      kovelti::sohbet_komut_anla},
     {"kaynak-kelimeleri", "kaynak-kelimeleri  yazım düzelticinin dokunmadığı kalıp kelimelerini yazar",
      kovelti::sohbet_komut_kaynak_kelimeleri},
+    {"konus", "konus [--belge DOSYA] [--bugun YYYY-AA-GG] [--json]  bir sohbet: her satır bir mesaj, her cevap hemen yazılır",
+     kovelti::sohbet_komut_konus},
 };
 
 int kullanim() {

@@ -2,9 +2,26 @@
 // whether a document is loaded, and the expected command written compactly as
 // "niyet|field=value|…" (fields of the command, or keys of `ekstra`); "-" for none.
 #pragma once
+#include <filesystem>
+#include <optional>
 #include <vector>
 
+#include "application/anlama/sozluk.hpp"
+#include "ortak_test_yardim/gecici_klasor.hpp"
+
 namespace kovelti::test {
+
+enum class Bilgi { yok, paket };
+
+// The process vocabulary from no knowledge files or from the shipped ones; it is
+// rebuilt only when the mode changes.
+inline void bilgi_kur(Bilgi b) {
+    static std::optional<Bilgi> simdiki;
+    static GeciciKlasor bos;
+    if (simdiki == b) return;
+    bilgi_klasorunden_kur(b == Bilgi::yok ? bos.yol() : std::filesystem::path(KOVELTI_KAYNAK_KOKU) / "application");
+    simdiki = b;
+}
 
 struct TanimaSatiri {
     const char* ad;
@@ -402,7 +419,18 @@ inline const std::vector<TanimaSatiri>& tanima_tablosu() {
         {"para_cevrilen", "para cezasından çevrilen var mı", nullptr, true, "belge_sor|konu=para"},
         {"gecici_10_uygulanir", "geçici 10 uygulanır mı", nullptr, true, "belge_sor|konu=haklar"},
         {"kac_ilam", "kaç ilam var", nullptr, true, "belge_sor|konu=ilam_ozeti"},
-        {"en_agir_ceza", "en ağır cezası hangisi", nullptr, true, "belge_sor|konu=ilam_ozeti"},
+        {"en_agir_ceza", "en ağır cezası hangisi", nullptr, true, "belge_sor|konu=ilam_sorgu|sorgu=max_ceza"},
+        {"en_agir_ceza_belgesiz", "en ağır cezası hangisi", nullptr, false, "belge_sor|konu=ilam_ozeti"},
+        {"sorgu_yildan_sonra", "2020'den sonra işlenen suçlar", nullptr, true,
+         "belge_sor|konu=ilam_sorgu|sorgu=yil|deger=2020|yon=sonra"},
+        {"sorgu_yildan_once", "2014 öncesi suçlar", nullptr, true,
+         "belge_sor|konu=ilam_sorgu|sorgu=yil|deger=2014|yon=once"},
+        {"sorgu_oran", "2/3 olan ilamlar", nullptr, true, "belge_sor|konu=ilam_sorgu|sorgu=oran|deger=2/3"},
+        {"sorgu_765", "765 olan ilam var mı", nullptr, true, "belge_sor|konu=ilam_sorgu|sorgu=kanun|deger=765"},
+        {"sorgu_muebbet", "müebbet ilam var mı", nullptr, true, "belge_sor|konu=ilam_sorgu|sorgu=muebbet"},
+        {"kanun_bilgi_6136", "6136 sayılı kanun hakkında bilgi", nullptr, false, "kanun_bilgi|deger=6136"},
+        {"kanun_bilgi_madde_degil", "6136 sayılı kanun 13. madde", nullptr, false, "serbest_soru"},
+        {"kanun_bilgi_5275", "5275 sayılı kanun nedir", nullptr, false, "kanun_bilgi|deger=5275"},
         {"kurul_turu", "kurul türü ne?", nullptr, true, "belge_sor|konu=kurul"},
         {"ozel_infaz", "özel infazdan yararlanır mı?", nullptr, true, "belge_sor|konu=ozel_infaz"},
         {"hangi_yontem", "hangi yöntem?", nullptr, true, "belge_sor|konu=yontem"},

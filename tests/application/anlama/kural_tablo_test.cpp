@@ -14,27 +14,15 @@
 namespace kovelti::test {
 namespace {
 
-enum class Bilgi { yok, paket };
-
-// Switches the process vocabulary only when the mode changes.
-void bilgi_kur(Bilgi b) {
-    static std::optional<Bilgi> simdiki;
-    static GeciciKlasor bos;
-    if (simdiki == b) return;
-    bilgi_klasorunden_kur(b == Bilgi::yok ? bos.yol() : std::filesystem::path(KOVELTI_KAYNAK_KOKU) / "application");
-    simdiki = b;
-}
-
 // The value of a field or ekstra key, as the table writes it.
 std::optional<std::string> alan_degeri(const Komut& k, const std::string& ad) {
-    auto s = [](const std::optional<std::string>& v) { return v; };
-    if (ad == "alan" && k.alan) return k.alan;
-    if (ad == "yontem") return s(k.yontem);
-    if (ad == "geri_sayim") return s(k.geri_sayim);
-    if (ad == "dosya_yolu") return s(k.dosya_yolu);
-    if (ad == "duzeltme_alani") return s(k.duzeltme_alani);
-    if (ad == "deger") return s(k.deger);
-    if (ad == "satir") return k.satir ? std::optional(std::to_string(*k.satir)) : std::nullopt;
+    // A field of the record first; a key of `ekstra` with the same name ("alan", "deger") otherwise.
+    const std::pair<const char*, const std::optional<std::string>*> alanlar[] = {
+        {"alan", &k.alan}, {"yontem", &k.yontem}, {"geri_sayim", &k.geri_sayim}, {"dosya_yolu", &k.dosya_yolu},
+        {"duzeltme_alani", &k.duzeltme_alani}, {"deger", &k.deger}};
+    for (const auto& [a, v] : alanlar)
+        if (ad == a && v->has_value()) return *v;
+    if (ad == "satir" && k.satir) return std::to_string(*k.satir);
     if (!k.ekstra.contains(ad)) return std::nullopt;
     const Json& j = k.ekstra[ad];
     return j.is_string() ? j.get<std::string>() : j.dump();
