@@ -5,7 +5,9 @@
 
 #include "application/belge/belge_gerekce.hpp"
 #include "application/belge/belge_isle.hpp"
+#include "application/cevap/cevap_yardim.hpp"
 #include "application/rapor/rapor_metinler.hpp"
+#include "domain/hesap/hesap.hpp"
 #include "domain/muddetname/muddetname_mahsup.hpp"
 #include "domain/kural/kural_yukle.hpp"
 #include "domain/muddetname/muddetname_metinler.hpp"
@@ -156,27 +158,13 @@ Json denetim_satiri(std::string_view ad, const std::optional<Tarih>& belge, cons
 
 }  // namespace
 
-std::string yas_metni(const std::optional<Tarih>& dogum, const std::optional<Tarih>& tarih) {
-    if (!dogum || !tarih) return "?";
-    const int y = yas(*dogum, *tarih);
-    int m = 0;
-    while (m < 11 && ay_ekle(yil_ekle(*dogum, y), m + 1) <= *tarih) ++m;
-    return std::to_string(y) + " yaş" + (m ? " " + std::to_string(m) + " ay" : "");
-}
-
+// The engine's own choice of the favoured method, over the methods present.
 std::optional<std::string> lehe_yontemi(const std::map<std::string, Sonuc>& sonuclar) {
-    const Sonuc* en = nullptr;
-    std::optional<std::string> ad;
-    for (std::string_view y : YONTEMLER) {
-        auto it = sonuclar.find(std::string(y));
-        if (it == sonuclar.end()) continue;
-        const Sonuc& s = it->second;
-        const bool iyi = !en || s.kosullu_salivere < en->kosullu_salivere ||
-                         (s.kosullu_salivere == en->kosullu_salivere && s.hakederek &&
-                          (!en->hakederek || *s.hakederek < *en->hakederek));
-        if (iyi) en = &s, ad = std::string(y);
-    }
-    return ad;
+    std::vector<std::pair<std::string, Sonuc>> sirali;
+    for (std::string_view y : YONTEMLER)
+        if (auto it = sonuclar.find(std::string(y)); it != sonuclar.end()) sirali.emplace_back(it->first, it->second);
+    if (sirali.empty()) return std::nullopt;
+    return lehe_yontem_sec(sirali);
 }
 
 std::optional<std::string> rapor_yontemi(const BelgeSonucu& bs, const std::map<std::string, Sonuc>& sonuclar) {

@@ -15,7 +15,6 @@
 namespace kovelti {
 
 // Age text: "{y} yaş {m} ay", "{y} yaş" when the months are 0, "?" when a date is missing.
-std::string yas_metni(const std::optional<Tarih>& dogum, const std::optional<Tarih>& tarih);
 
 // Earliest KS, then earliest full-term date (absent counts latest), then method order.
 std::optional<std::string> lehe_yontemi(const std::map<std::string, Sonuc>& sonuclar);

@@ -40,12 +40,12 @@ std::string ds_degeri(const Sonuc& s) {
 std::string denetim_satiri(std::string_view etiket, const std::optional<Tarih>& belge, const Tarih& robot) {
     if (!belge) return bicimle(m::DENETIM_OKUNAMADI, {etiket});
     if (*belge == robot) return bicimle(m::DENETIM_AYNI, {etiket, tr(robot)});
-    return bicimle(m::DENETIM_FARK, {etiket, tr(belge), tr(robot), isaretli_gun(gun_farki(robot, *belge))});
+    return bicimle(m::DENETIM_FARK, {etiket, tr(belge), tr(robot), sohbet_isaretli_gun(gun_farki(robot, *belge))});
 }
 
 }  // namespace
 
-std::string isaretli_gun(std::int64_t gun) { return (gun > 0 ? "+" : "") + sayi(gun); }
+std::string sohbet_isaretli_gun(std::int64_t gun) { return (gun > 0 ? "+" : "") + sayi(gun); }
 
 bool acik_geri_sayimla(const Sonuc& s, std::string_view geri_sayim, int yil_gun) {
     if (!s.acik_yil || !s.acik_tarihi) return false;

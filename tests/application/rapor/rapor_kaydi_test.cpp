@@ -102,12 +102,5 @@ TEST(RaporKaydi, HesapYoksaSonucBosDenetimBos) {
     EXPECT_TRUE(k["ilamlar"][0]["oran_robot"].is_null());
 }
 
-TEST(RaporKaydi, YasMetni) {
-    EXPECT_EQ(yas_metni(std::nullopt, T(2020, 1, 1)), "?");
-    EXPECT_EQ(yas_metni(T(2000, 2, 29), T(2018, 2, 28)), "17 yaş 11 ay");
-    EXPECT_EQ(yas_metni(T(2000, 3, 15), T(2018, 3, 15)), "18 yaş");
-    EXPECT_EQ(yas_metni(T(2000, 3, 15), T(2018, 5, 14)), "18 yaş 1 ay");
-}
-
 }  // namespace
 }  // namespace kovelti
