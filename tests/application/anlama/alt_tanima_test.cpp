@@ -83,6 +83,8 @@ TEST_F(AltTanima, MahsupOdagiVeTanimSorusu) {
     EXPECT_EQ(mahsup_odagi("mahsup dogru mu"), "dogru_mu");
     EXPECT_EQ(mahsup_odagi("tutuklulukta gecen"), "kurum");
     EXPECT_EQ(mahsup_odagi("mahsuplar"), "liste");
+    EXPECT_EQ(belge_sorusu("2020'den son suclar", ""), std::nullopt);
+    EXPECT_EQ(belge_sorusu("en son suc hangisi", ""), (Json{{"konu", "ilam_ozeti"}}));
     // With a date, custody words are not a credit question.
     EXPECT_EQ(belge_sorusu("gozalti 01.01.2020", "gozalti 01.01.2020"), std::nullopt);
 }
