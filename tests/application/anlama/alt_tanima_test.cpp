@@ -238,7 +238,9 @@ TEST_F(AltTanima, BozukGirdiCokmez) {
     for (const std::string& s : {std::string(), uzun, kontrol, bozuk, cok_kelime}) {
         for (const char* bek : {"ihlal", "madde:3", "duzelt:99999999999"}) {
             auto k = kuralla_anla(s, std::string(bek), true);
-            if (k) EXPECT_FALSE(k->niyet.empty());
+            if (k) {
+                EXPECT_FALSE(k->niyet.empty());
+            }
         }
         EXPECT_NO_THROW(varsayim_cozumle(s));
     }
