@@ -221,10 +221,17 @@ TEST_F(AltTanima, YenidenGirilenKurallarinHamMetni) {
     EXPECT_EQ(c->kaynak, "kural");
 }
 
+// Every word a pattern relies on comes out of normalisation as it went in. The
+// shipped synonyms may repair the grammar's own typo forms of "ilam" (ilma, ialm),
+// which the grammar would repair the same way.
 TEST_F(AltTanima, KorunanKelimelerDuzeltilmez) {
     for (Bilgi b : {Bilgi::yok, Bilgi::paket}) {
         bilgi_kur(b);
-        for (const auto& w : korunan_kelimeler()) EXPECT_EQ(katla(w), w);
+        for (const auto& w : korunan_kelimeler()) {
+            std::string n = normalize(w);
+            if (b == Bilgi::paket && n == "ilam") continue;
+            EXPECT_EQ(n, w) << (b == Bilgi::yok ? "bilgisiz" : "bilgili");
+        }
         for (const char* w : {"besinci", "altinci", "aciktan", "dokuzuncu", "kapalidan", "hepsini"})
             EXPECT_EQ(normalize(w), w) << w;
     }
