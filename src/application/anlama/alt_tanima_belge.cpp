@@ -48,8 +48,9 @@ constexpr std::array<Kalip<B>, static_cast<std::size_t>(B::SAYI)> KALIPLAR{{
     {B::para, R"(para cezasi\w*\s*(?:dan|ndan)?\s*cevril|106\s*/\s*9|paradan cevril)"},
     {B::haklar, R"((?:gm|gecici)\s*(?:madde\s*)?(?:10|6)\b.*(?:uygula|yararlan|var mi)|ek hak|3 yil erken|)"
                 R"(uc yil erken)"},
-    {B::ilam_ozeti, R"(kac ilam|kac dosya|kac suc|hangi suc|suclari ne|suc turleri|en agir|en uzun ceza|)"
-                    R"(en eski suc|en son suc|en yeni suc|suc tarihleri)"},
+    // Whole words: "2020'den sonra suçlar" holds the letters "en son suc".
+    {B::ilam_ozeti, R"(\b(?:kac ilam|kac dosya|kac suc|hangi suc|suclari ne|suc turleri|en agir|en uzun ceza|)"
+                    R"(en eski suc|en son suc|en yeni suc|suc tarihleri))"},
     {B::kurul, R"(kurul)"},
     {B::kurul_tanim, R"(nedir|ne demek|kimlerden|olusur|nasil toplan)"},
     {B::ozel_infaz, R"(ozel infaz|konutta infaz|konutta ceza|hafta ?sonu infaz|hafta ?sonu ceza|geceleri infaz|)"

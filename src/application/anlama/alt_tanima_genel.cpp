@@ -61,18 +61,25 @@ std::shared_ptr<const HazirCevapBulucu>& bulucu_yeri() {
 }
 
 // Steps 1 to 9: sentences about the case, or not asked as a question about the law.
-bool vaka_sorusu(std::string_view t, std::string_view ham, bool belge_var) {
-    if (belge_var && (var(G::vaka, t) || katalogla_anla(ham, KATALOG_ESIGI))) return true;
+// Every step is a pure test, so the pattern tests run first and the costly ones
+// (catalogue, crime names, hypothetical parser) only when those pass.
+bool vaka_sorusu_desenle(std::string_view t, std::string_view ham, bool belge_var) {
+    if (belge_var && var(G::vaka, t)) return true;
     if (!soru_mu(t) && !var(G::soru_kelimesi, t)) return true;
     std::string tarihsiz = d(G::degisiklik_tarihi).degistir(ham, " ");
     if (ilk_tarih(tarihsiz) || var(G::sure, t)) return true;
     if (var(G::vaka_kelimesi, t) && !var(G::itiraz, t)) return true;
-    if (var(G::suc_sorusu, t) && suc_adi_bul(t)) return true;
     if (var(G::yontem_hesabi, t)) return true;
-    if (auto v = varsayim_cozumle(ham); v && v->value("yalin", false)) return true;
     if (var(G::var_mi, t) && !var(G::var_mi_istisna, t)) return true;
     if (var(G::ne_zaman, t) && !var(G::ne_zaman_istisna, t)) return true;
     return false;
+}
+
+bool vaka_sorusu_aramayla(std::string_view t, std::string_view ham, bool belge_var) {
+    if (belge_var && katalogla_anla(ham, KATALOG_ESIGI)) return true;
+    if (var(G::suc_sorusu, t) && suc_adi_bul(t)) return true;
+    auto v = varsayim_cozumle(ham);
+    return v && v->value("yalin", false);
 }
 
 }  // namespace
@@ -91,14 +98,16 @@ void hazir_cevap_bulucu_ata(std::shared_ptr<const HazirCevapBulucu> bulucu) {
 
 bool genel_mevzuat_sorusu(std::string_view t, std::string_view ham, const std::optional<std::string>&,
                           bool belge_var) {
-    if (vaka_sorusu(t, ham, belge_var)) return false;
+    if (vaka_sorusu_desenle(t, ham, belge_var)) return false;
     bool tanim = var(G::tanim, t);
     std::size_t jeton = d(G::jeton).hepsi(t).size();
     if (var(G::kisa_soru, t) && jeton <= 5 && !var(G::kisa_istisna, t)) return false;
-    auto cevap = hazir_cevap_bulucu().bul(ham);
     if (!tanim && jeton <= 3 && !var(G::madde_gecici, t)) return false;
     tanim = tanim || soru_mu(t) || var(G::tanim_ek, t);
-    return cevap && tanim && (cevap->desenle || cevap->puan >= 0.75);
+    if (!tanim) return false;
+    auto cevap = hazir_cevap_bulucu().bul(ham);
+    if (!cevap || (!cevap->desenle && cevap->puan < 0.75)) return false;
+    return !vaka_sorusu_aramayla(t, ham, belge_var);
 }
 
 }  // namespace kovelti

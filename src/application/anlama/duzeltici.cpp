@@ -40,12 +40,15 @@ std::string tekrarsiz(std::string_view s) {
 
 std::size_t fark(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
 
-void silerek(const std::string& s, int kalan, std::unordered_set<std::string>& cikti) {
-    cikti.insert(s);
+// Deletions at ascending positions only: each set of positions is tried once.
+void silerek(const std::string& s, int kalan, std::size_t bas, std::unordered_set<std::string>& cikti) {
     if (kalan == 0) return;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        std::string t = s.substr(0, i) + s.substr(i + 1);
-        silerek(t, kalan - 1, cikti);
+    std::string t;
+    for (std::size_t i = bas; i < s.size(); ++i) {
+        t.assign(s, 0, i);
+        t.append(s, i + 1, std::string::npos);
+        silerek(t, kalan - 1, i, cikti);
+        cikti.insert(std::move(t));
     }
 }
 
@@ -86,7 +89,8 @@ int osa_uzaklik(std::string_view a, std::string_view b) {
 
 std::vector<std::string> silme_varyantlari(std::string_view kelime, int en_cok) {
     std::unordered_set<std::string> kume;
-    silerek(std::string(kelime), en_cok, kume);
+    kume.insert(std::string(kelime));
+    silerek(std::string(kelime), en_cok, 0, kume);
     return {kume.begin(), kume.end()};
 }
 

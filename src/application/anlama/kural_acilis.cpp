@@ -22,7 +22,8 @@ constexpr std::array<Kalip<C>, static_cast<std::size_t>(C::SAYI)> KALIPLAR{{
                      R"(neden (?:tarih\w* )?(?:degisti|kaydi).{0,20}?(?:yeni|onceki|eski) muddetname)"},
     {C::cocuk_secenek, R"(cocuk\w*\s*(?:(?:mahsub|mahsup)\w*\s*)?(?:secenek|donem)\w*\s*([1-3])\b|)"
                        R"((?:secenek|donem)\w*\s*([1-3])\s*cocuk)"},
-    {C::mukerrir_usul, R"(\W*mukerrir\w*\s*(?:tavan\w*\s*)?usul\w*\s*([abc])\b.{0,25})"},
+    // Any letter: the handler itself answers a letter other than A, B or C with the choices.
+    {C::mukerrir_usul, R"(\W*mukerrir\w*\s*(?:tavan\w*\s*)?usul\w*\s*([a-z])\b.{0,25})"},
     {C::baraj, R"(\W*(?:42\s*(?:yil\w*\s*)?)?baraj\w*\s*(42|yok|kapat|kaldir|ac|uygula)\w*\W*)"},
     {C::baraj_evet, R"(^(?:42|ac|uygula)$)"},
     {C::usul28, R"(\W*(?:bihakkin\w*\s*|28\s*yil\w*\s*)?usul\w*\s*([abc])\b.{0,25})"},

@@ -55,7 +55,7 @@ std::vector<std::string_view> alt_tanima_kaliplari();
 std::vector<std::string_view> kural_kaliplari();
 
 // The words no spelling correction may change: every run of four or more
-// lower-case ASCII letters of the tables above, plus the ordinal words; sorted, unique.
+// lower-case ASCII letters of the tables above (the ordinal words among them); sorted, unique.
 const std::vector<std::string>& korunan_kelimeler();
 
 }  // namespace kovelti

@@ -88,6 +88,9 @@ void bilinenleri_topla(const BilgiDosyalari& d, Sozluk& s) {
 }
 
 void silme_dizini_kur(const std::vector<std::string>& hedefler, Sozluk& s) {
+    std::size_t tahmin = 0;   // variants of every target, for one allocation of the buckets
+    for (const std::string& h : hedefler) tahmin += h.size() >= 7 ? h.size() * (h.size() + 1) / 2 + 1 : h.size() + 1;
+    s.silme_dizini.reserve(tahmin);
     for (const std::string& h : hedefler) {
         s.en_uzun_hedef = std::max(s.en_uzun_hedef, h.size());
         for (std::string& v : silme_varyantlari(h, h.size() >= 7 ? 2 : 1)) s.silme_dizini[v].push_back(h);

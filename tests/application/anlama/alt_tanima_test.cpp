@@ -83,6 +83,8 @@ TEST_F(AltTanima, MahsupOdagiVeTanimSorusu) {
     EXPECT_EQ(mahsup_odagi("mahsup dogru mu"), "dogru_mu");
     EXPECT_EQ(mahsup_odagi("tutuklulukta gecen"), "kurum");
     EXPECT_EQ(mahsup_odagi("mahsuplar"), "liste");
+    EXPECT_EQ(belge_sorusu("2020'den son suclar", ""), std::nullopt);
+    EXPECT_EQ(belge_sorusu("en son suc hangisi", ""), (Json{{"konu", "ilam_ozeti"}}));
     // With a date, custody words are not a credit question.
     EXPECT_EQ(belge_sorusu("gozalti 01.01.2020", "gozalti 01.01.2020"), std::nullopt);
 }
@@ -219,10 +221,17 @@ TEST_F(AltTanima, YenidenGirilenKurallarinHamMetni) {
     EXPECT_EQ(c->kaynak, "kural");
 }
 
+// Every word a pattern relies on comes out of normalisation as it went in. The
+// shipped synonyms may repair the grammar's own typo forms of "ilam" (ilma, ialm),
+// which the grammar would repair the same way.
 TEST_F(AltTanima, KorunanKelimelerDuzeltilmez) {
     for (Bilgi b : {Bilgi::yok, Bilgi::paket}) {
         bilgi_kur(b);
-        for (const auto& w : korunan_kelimeler()) EXPECT_EQ(katla(w), w);
+        for (const auto& w : korunan_kelimeler()) {
+            std::string n = normalize(w);
+            if (b == Bilgi::paket && n == "ilam") continue;
+            EXPECT_EQ(n, w) << (b == Bilgi::yok ? "bilgisiz" : "bilgili");
+        }
         for (const char* w : {"besinci", "altinci", "aciktan", "dokuzuncu", "kapalidan", "hepsini"})
             EXPECT_EQ(normalize(w), w) << w;
     }
@@ -236,7 +245,9 @@ TEST_F(AltTanima, BozukGirdiCokmez) {
     for (const std::string& s : {std::string(), uzun, kontrol, bozuk, cok_kelime}) {
         for (const char* bek : {"ihlal", "madde:3", "duzelt:99999999999"}) {
             auto k = kuralla_anla(s, std::string(bek), true);
-            if (k) EXPECT_FALSE(k->niyet.empty());
+            if (k) {
+                EXPECT_FALSE(k->niyet.empty());
+            }
         }
         EXPECT_NO_THROW(varsayim_cozumle(s));
     }

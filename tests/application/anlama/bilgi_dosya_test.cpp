@@ -140,3 +140,37 @@ TEST(BilgiDosyasi, KatalogOrnekleriKendiKonusunaGider) {
 
 }  // namespace
 }  // namespace kovelti
+
+namespace kovelti {
+namespace {
+
+struct YazimHatasi {
+    std::string ad, yazilan, beklenen;
+};
+
+class SevkiyatNormalize : public ::testing::TestWithParam<YazimHatasi> {};
+
+// Typos and short forms as staff type them, through the shipped files.
+TEST_P(SevkiyatNormalize, KuralinAradigiBicim) {
+    EXPECT_EQ(normalize(GetParam().yazilan, sevkiyat_sozlugu()), GetParam().beklenen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, SevkiyatNormalize,
+    ::testing::Values(YazimHatasi{"denetimli_iki_hata", "denetmli serbesltik ne zmn", "denetimli serbestlik ne zaman"},
+                      YazimHatasi{"mukerrir_harf_eksik", "mükerir mi", "mukerrir mi"},
+                      YazimHatasi{"tarih_kisaltma", "kesinlesme tarhi", "kesinlesme tarihi"},
+                      YazimHatasi{"tekrarli_harf", "tekerrrur", "tekerrur"},
+                      YazimHatasi{"cezaevi_harf_eksik", "cezevine giriş", "cezaevine giris"},
+                      YazimHatasi{"gozalti_yer_degisimi", "gözlatı süresi", "gozalti suresi"},
+                      YazimHatasi{"bihakkin", "bihakkın tahliye", "hakederek tahliye"},
+                      YazimHatasi{"ilamat", "ilamat", "ilamlar"},
+                      YazimHatasi{"hakederek_harf_eksik", "hakedrek tahliye", "hakederek tahliye"},
+                      YazimHatasi{"muddetname", "müdettname", "muddetname"},
+                      YazimHatasi{"tutukluluk", "tutuklulk süresi", "tutukluluk suresi"},
+                      YazimHatasi{"kosullu", "kosulu salıverme", "kosullu saliverme"},
+                      YazimHatasi{"sira_kelimesi_kalir", "beşinci ilamın", "besinci ilamin"}),
+    [](const auto& i) { return i.param.ad; });
+
+}  // namespace
+}  // namespace kovelti
