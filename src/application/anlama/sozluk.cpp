@@ -8,20 +8,13 @@
 #include "application/anlama/duzeltici.hpp"
 #include "application/anlama/normalize.hpp"
 #include "application/anlama/normalize_kelime.hpp"
+#include "application/sorgu/ilam_sorgu.hpp"
 #include "ortak/metin.hpp"
 
 namespace kovelti {
 namespace {
 
 using Ciftler = std::vector<std::pair<std::string, std::string>>;
-
-// Misspellings the ilam query repairs itself (its whole-word table and the wrong
-// beginnings of its stem table): they must never count as correct words.
-constexpr std::string_view ILAM_SORGU_YANLISLARI[] = {
-    "sc", "scu", "sux", "hangsi", "hangiis", "hagisi", "olanlr", "olnlar", "olnalr", "agr", "agri", "aqir",
-    "yksek", "yuksk", "esk", "eksi", "ksa", "kisaa", "enn", "yeniis", "kc", "kac", "tne", "var mi", "mukerir",
-    "ilamm", "ilma", "ialm", "ilm", "ilan", "ila", "iam", "ceaz", "czea", "cesa", "cza", "cez", "cea",
-    "suuc", "sçu", "hagni", "hnagi", "hngi", "hang", "hng"};
 
 constexpr std::string_view GENEL[] = {
     "degil", "degildir", "karsi", "karsisinda", "gorevin", "gorevi", "nasilsin", "nasil", "nasilsiniz",
@@ -99,11 +92,8 @@ void silme_dizini_kur(const std::vector<std::string>& hedefler, Sozluk& s) {
 
 }  // namespace
 
-const std::vector<std::string_view>& ilam_sorgu_yanlislari() {
-    static const std::vector<std::string_view> liste(std::begin(ILAM_SORGU_YANLISLARI),
-                                                      std::end(ILAM_SORGU_YANLISLARI));
-    return liste;
-}
+// Misspellings the ilam query repairs itself: they must never count as correct words.
+const std::vector<std::string_view>& ilam_sorgu_yanlislari() { return gevset_yanlislari(); }
 
 const std::vector<std::string_view>& genel_kelimeler() {
     static const std::vector<std::string_view> liste(std::begin(GENEL), std::end(GENEL));
@@ -120,10 +110,10 @@ Sozluk sozluk_kur(const BilgiDosyalari& dosyalar, const std::vector<std::string>
         for (const Json& k : dosyalar.kaynak_kelimeleri)
             if (k.is_string()) s.bilinen.insert(katla(k.get<std::string>()));
     for (const auto& w : korunan) s.bilinen.insert(w);
-    for (auto y : ILAM_SORGU_YANLISLARI) s.bilinen.erase(std::string(y));  // step 7
-    std::erase_if(hedefler, [](const std::string& h) {
-        return std::find(std::begin(ILAM_SORGU_YANLISLARI), std::end(ILAM_SORGU_YANLISLARI), h) !=
-               std::end(ILAM_SORGU_YANLISLARI);
+    const auto& yanlislar = ilam_sorgu_yanlislari();
+    for (auto y : yanlislar) s.bilinen.erase(std::string(y));  // step 7
+    std::erase_if(hedefler, [&](const std::string& h) {
+        return std::find(yanlislar.begin(), yanlislar.end(), h) != yanlislar.end();
     });
     std::erase_if(s.bilinen, [](const std::string& w) { return karakter_say(w) < 3; });  // step 8
     std::sort(hedefler.begin(), hedefler.end());  // a fixed order: results never depend on hashing

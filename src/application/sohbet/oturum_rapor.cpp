@@ -230,7 +230,7 @@ std::optional<Json> Oturum::rapor_verisi() {
     v["kural_tarihi"] = p["kural_tarihi"];
     v["kural_ozet"] = k->ozet;
     v["kural_dosyasi"] = k->dosya;
-    v["kovelti_surumu"] = PROGRAM_SURUMU;
+    v["kovelti_surumu"] = KOVELTI_SURUM;
     v["kural_uyari"] = gun > GUNCELLIK_SINIRI ? bicimle(GUNCELLIK_ESKI, {tr(tarih), sayi(gun)}) : std::string();
     v["kimlik"] = kimlik(*this);
     v["genel"] = genel(*this, sonuc_ya);

@@ -5,6 +5,6 @@
 
 namespace kovelti {
 
-inline constexpr std::string_view PROGRAM_SURUMU = "2026.11.09";
+inline constexpr std::string_view KOVELTI_SURUM = "2026.11.09";
 
 }  // namespace kovelti

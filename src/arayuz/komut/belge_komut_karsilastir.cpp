@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "adapters/pdf/pdf_cikti.hpp"
+#include "application/surum/surum.hpp"
 #include "application/belge/belge_isle.hpp"
 #include "application/karsilastirma/karsilastirma.hpp"
 #include "application/kural/kural_dosya.hpp"
@@ -65,7 +66,7 @@ std::optional<Anlik> dosya_anligi(const std::string& yol, const KuralSeti& k, co
 }
 
 Json denetim_izi(const KuralSeti& k, const Tarih& gun) {
-    return Json{{"kovelti_surumu", KOVELTI_SURUM}, {"kural_dosyasi", k.dosya}, {"kural_surumu", k.surum},
+    return Json{{"kovelti_surumu", std::string(KOVELTI_SURUM)}, {"kural_dosyasi", k.dosya}, {"kural_surumu", k.surum},
                 {"kural_tarihi", tr(guncellik(k, gun).first)}, {"kural_ozet", k.ozet.empty() ? "?" : k.ozet}};
 }
 

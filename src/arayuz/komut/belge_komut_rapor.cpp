@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "adapters/pdf/pdf_cikti.hpp"
+#include "application/surum/surum.hpp"
 #include "application/belge/belge_isle.hpp"
 #include "application/kural/kural_dosya.hpp"
 #include "application/rapor/rapor_kaydi.hpp"
@@ -81,7 +82,7 @@ int belge_komut_rapor(const std::vector<std::string>& argumanlar) {
         std::fprintf(stderr, "Müddetname değil: %s\n", neden->c_str());
         return 2;
     }
-    const Json kayit = rapor_kaydi(bs, sonuclar, *kurallar, gun, ad, KOVELTI_SURUM);
+    const Json kayit = rapor_kaydi(bs, sonuclar, *kurallar, gun, ad, std::string(KOVELTI_SURUM));
     if (a->kayit) dosya_yaz(*a->kayit, json_yaz(kayit, 1) + "\n");
     const fs::path cikti = a->cikti ? fs::path(*a->cikti) : fs::path(a->dosya).replace_extension(".rapor.pdf");
     PdfSecenekleri secenek;
