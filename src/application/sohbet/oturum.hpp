@@ -1,0 +1,127 @@
+// One conversation (`Oturum`): the loaded document, the user's decisions, the pending
+// question and the last result, and the path of every message to one handler.
+// Not thread-safe: the caller serialises every call. Dates only from the engine.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "application/anlama/komut.hpp"
+#include "application/belge/belge_bulgu.hpp"
+#include "application/belge/belge_isle.hpp"
+#include "domain/hesap/hesap_kayitlar.hpp"
+#include "domain/kural/kural_seti.hpp"
+#include "ortak/json.hpp"
+#include "ortak/tarih.hpp"
+
+namespace kovelti {
+
+class DilModeli;             // the optional language model
+class MevzuatKutuphanesi;    // the legislation library (none yet: an empty library)
+
+// The calculation input: the convict and the sentence rows.
+using Girdi = std::pair<Hukumlu, std::vector<Dosya>>;
+
+// Overrides of the counting choices for one input (the alternatives compare them).
+struct GirdiSecimi {
+    std::optional<std::string> acik_sayim;
+    std::optional<std::string> gm_sayim;
+    std::optional<std::string> onda_sayim;
+};
+
+// What a conversation is built from. `saat` is the only source of "today".
+struct OturumParcalari {
+    KuralSetiPtr kurallar;                          // required
+    std::function<Tarih()> saat;                    // absent: the local calendar day
+    std::filesystem::path bilgi_koku;               // folder of the knowledge files
+    DilModeli* llm = nullptr;                       // none: rule-based recognition only
+    std::function<void(std::string_view)> akis;     // streaming of model answers
+    bool tablo_goster = true;                       // ilam table in the first comment
+    Json kurum_ayarlari = Json::object();           // institution settings as read by the caller
+    std::shared_ptr<const MevzuatKutuphanesi> kutuphane;   // absent: empty library
+};
+
+class Oturum;
+// A handler carries out one command and returns the reply text.
+using Isleyici = std::string (*)(Oturum&, const Komut&);
+
+class Oturum {
+public:
+    explicit Oturum(OturumParcalari parcalar);
+
+    // ---- public operations (the caller holds the application lock) ----
+    std::string mesaj(std::string_view metin);
+    std::string karsilama() const;
+    void ayarlari_yenile(const std::optional<Json>& ayarlar = std::nullopt);
+    std::string belge_ekle(const std::filesystem::path& yol, const std::optional<std::string>& ad = std::nullopt);
+    std::string belge_devral(BelgeSonucu sonuc, std::string ad, std::optional<Json> onceki_anlik);
+    Json panel();                                  // keys in a fixed order, rebuilt on every call
+    std::optional<Json> rapor_verisi();            // absent without a result
+    std::optional<Json> _anlik();                  // comparison snapshot
+    std::optional<Sonuc> _tefrik_sonuc();          // "tefrik" + "lehe", whatever the user chose
+    std::string _ozet();                           // needs a result
+
+    // ---- shared by the handlers ----
+    Tarih bugun() const;
+    const KuralSeti& kurallar() const { return *k; }
+    bool belge_var() const { return bs.has_value(); }
+    std::string _belge_hazir();
+    std::string _sonraki_adim();
+    std::string _yeniden_kontrol(std::string_view on_mesaj);
+    std::optional<Girdi> _girdi(const GirdiSecimi& secim = {});
+    Hukumlu _h_acik(Hukumlu h) const;
+    std::optional<Sonuc> _onizleme();
+    std::optional<Karsilastirma> _yontem_onizleme();
+    std::string _hesapla(const Hukumlu& hukumlu, const std::vector<Dosya>& dosyalar);
+
+    // ---- state ----
+    KuralSetiPtr k;
+    bool tablo_goster = true;
+    std::string dosya_adi;
+    DilModeli* llm = nullptr;
+    std::function<void(std::string_view)> akis;
+    std::shared_ptr<const MevzuatKutuphanesi> kutuphane;
+    std::optional<BelgeSonucu> bs;
+    std::optional<Json> onceki;                     // snapshot of the document loaded before
+    std::optional<std::string> yontem;              // tefrik, toplam, artik_yil, oran_grubu, karsilastir
+    std::optional<std::string> geri_sayim;          // lehe, gun, takvim
+    std::optional<bool> oneri_kabul;
+    std::vector<std::pair<Oneriler, bool>> oneri_kararlari;
+    std::optional<Tarih> iyi_hal;
+    std::vector<DisiplinKaydi> disiplinler;
+    std::set<std::string> ozel_durumlar;            // kadin_0_6, agir_hasta
+    std::optional<std::string> cinsiyet;            // kadin, erkek
+    Json kurum = Json::object();
+    std::optional<std::string> acik_sayim;          // kapali, tum, kurum
+    std::optional<std::string> gm_sayim;            // son_giris, onceki_dus
+    std::optional<std::string> onda_sayim;          // yukari, asagi
+    std::optional<Tarih> yg_giris;
+    std::optional<std::string> firar_secim;         // kapali, acik_ilk, yok
+    std::optional<Json> disiplin_taslak;
+    bool zorla = false;
+    std::optional<std::string> bekleyen;
+    std::optional<Sonuc> sonuc;
+    std::optional<Karsilastirma> karsilastirma;
+    std::vector<std::string> _banka_oneri;
+    std::optional<std::string> son_mevzuat;
+    std::optional<std::string> son_varsayim;
+    std::filesystem::path bilgi_koku;
+
+private:
+    std::function<Tarih()> saat_;
+    Json kurum_dosyasi_;                            // the settings given at construction
+    std::string _mesaj_ic(std::string_view metin);
+};
+
+// Every command's handler, by `niyet`; nullptr for an unknown command. The table is in
+// sohbet_tablo.cpp, one line per command; each family of handlers declares them in its own header.
+Isleyici isleyici_bul(std::string_view niyet);
+
+}  // namespace kovelti
