@@ -80,21 +80,23 @@ void bosalt(const httplib::Request& req, const httplib::ContentReader& okuyucu) 
         okuyucu([](const char*, size_t) { return true; });
 }
 
-// The whole body, or nothing when it is longer than EN_BUYUK_DOSYA (drained).
-std::optional<std::string> govde_oku(const httplib::Request& req, const httplib::ContentReader& okuyucu) {
+enum class Okuma { tamam, buyuk, yarim };
+
+// The whole body; `buyuk` (drained, not kept) when longer than EN_BUYUK_DOSYA;
+// `yarim` when the client stopped before its end: such a request is not served.
+Okuma govde_oku(const httplib::Request& req, const httplib::ContentReader& okuyucu, std::string& govde) {
     if (const auto n = icerik_uzunlugu(req); n && *n > EN_BUYUK_DOSYA) {
         bosalt(req, okuyucu);
-        return std::nullopt;
+        return Okuma::buyuk;
     }
-    std::string govde;
     bool asti = false;
-    okuyucu([&](const char* veri, size_t n) {
+    const bool okundu = okuyucu([&](const char* veri, size_t n) {
         if (asti || govde.size() + n > EN_BUYUK_DOSYA) asti = true;
         else govde.append(veri, n);
         return true;
     });
-    if (asti) return std::nullopt;
-    return govde;
+    if (asti) return Okuma::buyuk;
+    return okundu ? Okuma::tamam : Okuma::yarim;
 }
 
 }  // namespace
@@ -162,12 +164,16 @@ void HttpSunucu::Ic::isle(Yontem yontem, const httplib::Request& req, httplib::R
     }
     Istek istek{req, {}};
     if (okuyucu) {
-        auto govde = govde_oku(req, *okuyucu);
-        if (!govde) {
-            json_gonder(res, hata_cevabi(DegerHatasi(DOSYA_COK_BUYUK)));
-            return;
+        switch (govde_oku(req, *okuyucu, istek.govde)) {
+            case Okuma::tamam:
+                break;
+            case Okuma::buyuk:
+                json_gonder(res, hata_cevabi(DegerHatasi(DOSYA_COK_BUYUK)));
+                return;
+            case Okuma::yarim:
+                hata_gonder(res, 400, GOVDE_EKSIK);
+                return;
         }
-        istek.govde = std::move(*govde);
     }
     calistir(*yol, istek, res);
 }

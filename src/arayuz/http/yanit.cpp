@@ -36,7 +36,7 @@ Json govde_coz(std::string_view govde) {
     try {
         return Json::parse(govde);
     } catch (const Json::parse_error&) {
-        throw DegerHatasi("İstek gövdesi geçerli JSON değil.");
+        throw DegerHatasi(GOVDE_JSON_DEGIL);
     }
 }
 
