@@ -60,6 +60,19 @@ std::string ilk_karakterler(std::string_view s, std::size_t n) {
     return std::string(s.substr(0, i));
 }
 
+std::string sola_yasla(std::string_view s, std::size_t genislik) {
+    const std::size_t n = karakter_say(s);
+    std::string r(s);
+    if (n < genislik) r.append(genislik - n, ' ');
+    return r;
+}
+
+std::string saga_yasla(std::string_view s, std::size_t genislik) {
+    const std::size_t n = karakter_say(s);
+    if (n >= genislik) return std::string(s);
+    return std::string(genislik - n, ' ') + std::string(s);
+}
+
 std::u32string kod_noktalari(std::string_view s) {
     std::u32string r;
     r.reserve(s.size());

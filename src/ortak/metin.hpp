@@ -16,6 +16,10 @@ std::string utf8_onar(std::string_view s);
 std::size_t karakter_say(std::string_view s);
 // The first n code points.
 std::string ilk_karakterler(std::string_view s, std::size_t n);
+// Padded with spaces to `genislik` code points: text on the left (sola_yasla) or on
+// the right (saga_yasla); a longer text is returned whole.
+std::string sola_yasla(std::string_view s, std::size_t genislik);
+std::string saga_yasla(std::string_view s, std::size_t genislik);
 // Code points, decoded (invalid bytes become U+FFFD).
 std::u32string kod_noktalari(std::string_view s);
 std::string utf8_yaz(std::u32string_view s);

@@ -19,6 +19,8 @@ Tarih ay_ekle(const Tarih& t, int ay) {
     return r;
 }
 
+Tarih yas_gunu(const Tarih& dogum, int n) { return yil_ekle(dogum, n); }
+
 int yas(const Tarih& dogum, const Tarih& t) {
     int fark = int(t.year()) - int(dogum.year());
     if (t.month() < dogum.month() || (t.month() == dogum.month() && t.day() < dogum.day())) --fark;

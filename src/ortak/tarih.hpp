@@ -16,6 +16,9 @@ using Tarih = std::chrono::year_month_day;
 Tarih yil_ekle(const Tarih& t, int yil);
 // n whole months later, the day clipped to the last day of the target month.
 Tarih ay_ekle(const Tarih& t, int ay);
+// The day someone born on `dogum` turns n: yil_ekle, so a 29 February birth
+// turns n on 28 February in a year without that day. Every age limit uses it.
+Tarih yas_gunu(const Tarih& dogum, int n);
 // Completed years on `t` of someone born on `dogum`.
 int yas(const Tarih& dogum, const Tarih& t);
 // Days from `baslangic` to yil_ekle(baslangic, y), plus m × ay_uzunlugu + g.

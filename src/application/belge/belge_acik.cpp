@@ -27,9 +27,11 @@ std::map<std::string, int> acik_onceki_gunler(const Muddetname& md) {
     int kapali = 0, acik = 0, tum = 0;
     for (const auto& m : md.mahsuplar) {
         const std::string tur = mahsup_turu(m.tur);
-        if (tur == "tutukluluk" || tur == "kurum") kapali += m.gun;
-        else if (tur == "acik") acik += m.gun;
-        if (tur != "denetim") tum += m.gun;
+        // The childhood doubling of a line counts towards the KS date only, not as time spent inside.
+        const int gun = m.gun - m.cocuk_ek;
+        if (tur == "tutukluluk" || tur == "kurum") kapali += gun;
+        else if (tur == "acik") acik += gun;
+        if (tur != "denetim") tum += gun;
     }
     return {{"kapali", kapali}, {"acik", acik}, {"kurum", kapali + acik}, {"tum", tum}};
 }

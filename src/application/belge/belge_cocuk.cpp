@@ -48,14 +48,6 @@ constexpr std::array<std::string_view, 5> COCUK_DISI_TURLER = {"DENETIM", "KONUT
 
 bool icerir(std::string_view metin, std::string_view parca) { return metin.find(parca) != std::string_view::npos; }
 
-// The n-th birthday; someone born on 29 February has it on 1 March.
-Tarih dogum_gunu(const Tarih& dogum, int n) {
-    using namespace std::chrono;
-    const year y = dogum.year() + years{n};
-    if (dogum.month() == February && dogum.day() == day{29}) return Tarih{y, March, day{1}};
-    return Tarih{y, dogum.month(), dogum.day()};
-}
-
 std::int64_t gun_arasi(const Tarih& a, const Tarih& b) { return std::max<std::int64_t>(0, gun_farki(a, b)); }
 
 // Σ cocuk_ek of the lines once each is validated with the birth date: a line
@@ -105,7 +97,7 @@ int cocuk_donemi(const Tarih& suc_tarihi) {
 CocukSecenekleri cocuk_secenekleri(const Muddetname& md, const std::optional<Tarih>& dogum) {
     CocukSecenekleri cs;
     if (!dogum) return cs;
-    const Tarih on_bes = dogum_gunu(*dogum, 15), on_sekiz = dogum_gunu(*dogum, 18);
+    const Tarih on_bes = yas_gunu(*dogum, 15), on_sekiz = yas_gunu(*dogum, 18);
 
     for (const auto& s : md.mahsuplar) {
         if (!s.baslangic || !s.bitis || s.tarihsiz) continue;
@@ -151,6 +143,18 @@ CocukSecenekleri cocuk_secenekleri(const Muddetname& md, const std::optional<Tar
     return cs;
 }
 
+std::optional<int> cocuk_secili(const Muddetname& md, const CocukSecenekleri& cs, const std::optional<Tarih>& dogum) {
+    if (auto secim = kullanici_secimi(md)) return secim;
+    const int belgede = belge_cocuk_eki(md, dogum);
+    if (belgede != 0) {
+        const CocukSecenegi* uyan = nullptr;
+        for (const auto& s : cs.secenekler)
+            if (s.ek == belgede && (!uyan || (s.uygun && !uyan->uygun))) uyan = &s;
+        if (uyan) return uyan->no;
+    }
+    return cs.onerilen;
+}
+
 std::pair<int, std::vector<std::string>> cocuk_ks_eki(const Muddetname& md, const std::optional<Tarih>& dogum) {
     if (!dogum) return {0, {}};
     const int belgede = belge_cocuk_eki(md, dogum);
@@ -161,7 +165,7 @@ std::pair<int, std::vector<std::string>> cocuk_ks_eki(const Muddetname& md, cons
     }
 
     const std::optional<int> secim = kullanici_secimi(md);
-    const std::optional<int> secili = secim ? secim : cs.onerilen;
+    const std::optional<int> secili = cocuk_secili(md, cs, dogum);
     std::vector<std::string> notlar;
 
     std::vector<std::string> ayrinti;
@@ -200,9 +204,11 @@ std::pair<int, std::vector<std::string>> cocuk_ks_eki(const Muddetname& md, cons
                             "). Çocuk LEHİNE olan Seçenek " + sayi(oneri.no) + " önerildi (+" + sayi(oneri.ek) +
                             " gün; " + birlestir(digerleri, ", ") +
                             ") — KS için en fazla gün sayan seçenek hükümlü lehinedir. ";
-        satir += secili != cs.onerilen
-                     ? "Sizin seçiminiz Seçenek " + sayi(*secili) + " ile devam ediliyor."
-                     : "Hesap Seçenek " + sayi(oneri.no) + " ile devam ediyor; başka seçenek isterseniz seçebilirsiniz.";
+        if (secim && secim != cs.onerilen) satir += "Sizin seçiminiz Seçenek " + sayi(*secim) + " ile devam ediliyor.";
+        else if (!secim && secili != cs.onerilen)
+            satir += "Hesap belgenin çocukluk ekiyle (Seçenek " + sayi(*secili) +
+                     ") devam ediyor; başka seçenek isterseniz seçebilirsiniz.";
+        else satir += "Hesap Seçenek " + sayi(oneri.no) + " ile devam ediyor; başka seçenek isterseniz seçebilirsiniz.";
         notlar.push_back(std::move(satir));
     }
     notlar.emplace_back(COCUK_SECIM_NOTU);

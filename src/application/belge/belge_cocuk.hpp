@@ -47,6 +47,10 @@ struct CocukSecenekleri {
 int cocuk_donemi(const Tarih& suc_tarihi);
 // All empty without a birth date or without child period lines.
 CocukSecenekleri cocuk_secenekleri(const Muddetname& md, const std::optional<Tarih>& dogum);
+// The option shown as selected: the user's choice; else, when the document already
+// counted an extra equal to an option's, that option (a suitable one first), since
+// the calculation keeps the document's extra; else the suggested one.
+std::optional<int> cocuk_secili(const Muddetname& md, const CocukSecenekleri& cs, const std::optional<Tarih>& dogum);
 // (extra days the program adds for conditional release, note lines).
 std::pair<int, std::vector<std::string>> cocuk_ks_eki(const Muddetname& md, const std::optional<Tarih>& dogum);
 // fark = program date − document date in days; alan "hakederek" or "ks".

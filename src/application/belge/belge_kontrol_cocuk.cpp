@@ -12,6 +12,10 @@ namespace kovelti::kontrol_ic {
 
 namespace {
 
+constexpr std::string_view COCUK_DONEM_UYMUYOR =
+    "⚠ Belgenin çocukluk eki Seçenek {} ile hesaplanmış, ama bu seçenek suç tarihinin dönemine uymuyor: uygun olan "
+    "Seçenek {} (KS {}). Robot şu an belgenin ekini kullanıyor; değiştirmek için 'çocuk seçenek {}' yazın.";
+
 Hukumlu ek_ile(Hukumlu h, std::int64_t ek) {
     h.mahsup_gun += ek;
     h.cocuk_mahsup_eki += ek;
@@ -25,8 +29,9 @@ void cocuk_secenek_bulgusu(BelgeSonucu& bs, const Hukumlu& h, const std::vector<
     const CocukSecenekleri cs = cocuk_secenekleri(bs.md, bs.md.dogum_tarihi);
     if (cs.secenekler.empty()) return;
     const std::int64_t E = h.cocuk_mahsup_eki;
-    const std::optional<int> secili = bs.md.cocuk_secim ? bs.md.cocuk_secim : cs.onerilen;
+    const std::optional<int> secili = cocuk_secili(bs.md, cs, bs.md.dogum_tarihi);
     std::string satirlar;
+    std::optional<Tarih> onerilen_ks;
     for (const auto& s : cs.secenekler) {
         std::string tarih = "?";
         std::optional<Tarih> ks;
@@ -39,12 +44,21 @@ void cocuk_secenek_bulgusu(BelgeSonucu& bs, const Hukumlu& h, const std::vector<
         std::string satir = "Seçenek " + std::to_string(s.no) + " — " + s.ad + ": ek +" + std::to_string(s.ek) +
                             " gün → KS " + tarih;
         if (ks && bs.md.ks_belge && *ks == *bs.md.ks_belge) satir += " (belgeyle aynı)";
+        if (cs.onerilen == s.no) onerilen_ks = ks;
         if (secili == s.no) satir += " ◄ SEÇİLİ";
         if (cs.onerilen == s.no) satir += " (suç tarihine göre önerilen)";
         satir += ". Gerekçe: " + s.gerekce;
         if (!s.istisna.empty()) satir += " [Bu dosyada TCK " + birlestir(s.istisna, ", ") + " → 15 yaş altı birebir]";
         satirlar += "\n    " + satir;
     }
+    // The document's own extra is what the calculation keeps; say so when it belongs to another period.
+    const CocukSecenegi* isaretli = nullptr;
+    for (const auto& s : cs.secenekler)
+        if (secili == s.no) isaretli = &s;
+    if (!bs.md.cocuk_secim && isaretli && !isaretli->uygun && cs.onerilen)
+        satirlar += "\n    " + bicimle(COCUK_DONEM_UYMUYOR, {std::to_string(isaretli->no), std::to_string(*cs.onerilen),
+                                                            onerilen_ks ? tr(onerilen_ks) : "?",
+                                                            std::to_string(*cs.onerilen)});
     bulgu_ekle(bs, UYARI,
                "ÇOCUKLUK MAHSUBU — uygulanabilecek seçenekler (tercih sizde; 'çocuk seçenek 1/2/3' yazın):" + satirlar);
 }

@@ -31,10 +31,12 @@ std::string okuma_bicimi(const OkunanBelge& b, int okuma_sayisi) {
     return "metin dosyasından";
 }
 
-void eksik_tarih(BelgeSonucu& bs, const std::optional<Tarih>& t, std::string_view etiket) {
+// Each label has its own plausible example: a copied birth-date example must not
+// turn every crime into a child's.
+void eksik_tarih(BelgeSonucu& bs, const std::optional<Tarih>& t, std::string_view etiket, std::string_view ornek) {
     if (t) return;
-    bulgu_ekle(bs, HATA, std::string(etiket) + " okunamadı — sohbete yazarak girin, örn. '" + kucuk_tr(etiket) +
-                             " 11.06.2025'.");
+    bulgu_ekle(bs, HATA, std::string(etiket) + " okunamadı — sohbete yazarak girin, örn. '" + kucuk_tr(etiket) + " " +
+                             std::string(ornek) + "'.");
 }
 
 void ceza_toplami(BelgeSonucu& bs) {
@@ -138,8 +140,8 @@ void okuma_bulgulari(BelgeSonucu& bs, int okuma_sayisi) {
 
 void belge_bulgulari(BelgeSonucu& bs) {
     Muddetname& md = bs.md;
-    eksik_tarih(bs, md.dogum_tarihi, "Doğum tarihi");
-    eksik_tarih(bs, md.giris_tarihi, "Cezaevine giriş tarihi");
+    eksik_tarih(bs, md.dogum_tarihi, "Doğum tarihi", "16.03.1989");
+    eksik_tarih(bs, md.giris_tarihi, "Cezaevine giriş tarihi", "11.06.2025");
     if (md.dosyalar.empty()) bulgu_ekle(bs, HATA, "Hiç ilam satırı bulunamadı.");
     for (std::size_t i = 0; i < md.dosyalar.size(); ++i) {
         const OkunanDosya& d = md.dosyalar[i];

@@ -58,12 +58,14 @@ public:
 
     // ---- public operations (the caller holds the application lock) ----
     std::string mesaj(std::string_view metin);
+    // A recognised command carried out as the message path does after recognition.
+    std::string komut_isle(Komut komut);
     std::string karsilama() const;
     void ayarlari_yenile(const std::optional<Json>& ayarlar = std::nullopt);
     std::string belge_ekle(const std::filesystem::path& yol, const std::optional<std::string>& ad = std::nullopt);
     std::string belge_devral(BelgeSonucu sonuc, std::string ad, std::optional<Json> onceki_anlik);
     Json panel();                                  // keys in a fixed order, rebuilt on every call
-    std::optional<Json> rapor_verisi();            // absent without a result
+    std::optional<Json> rapor_verisi();            // absent without a document
     std::optional<Json> _anlik();                  // comparison snapshot
     std::optional<Sonuc> _tefrik_sonuc();          // "tefrik" + "lehe", whatever the user chose
     std::string _ozet();                           // needs a result
@@ -72,6 +74,9 @@ public:
     Tarih bugun() const;
     const KuralSeti& kurallar() const { return *k; }
     bool belge_var() const { return bs.has_value(); }
+    // A typed date of the past ("/" for "."); absent with the reply in `hata`: `bicim_hatasi`
+    // for a text that is no date, the range sentence for a date before 1900 or after today.
+    std::optional<Tarih> _tarih_oku(std::string_view metin, std::string_view bicim_hatasi, std::string& hata) const;
     std::string _belge_hazir();
     std::string _sonraki_adim();
     std::string _yeniden_kontrol(std::string_view on_mesaj);
@@ -118,6 +123,9 @@ private:
     std::function<Tarih()> saat_;
     Json kurum_dosyasi_;                            // the settings given at construction
     std::string _mesaj_ic(std::string_view metin);
+    std::string _eski_tip_cevabi(std::string_view metin) const;
+    std::optional<std::string> _not_aramasi(std::string_view metin) const;
+    Komut _tani(std::string_view metin);            // recognition with the pending question
 };
 
 // Every command's handler, by `niyet`; nullptr for an unknown command. The table is in

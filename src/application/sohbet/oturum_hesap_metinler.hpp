@@ -14,6 +14,9 @@ inline constexpr std::string_view SORABILIRSINIZ =
     "Sorabilirsiniz: 'açığa ne zaman?', 'neden?', 'tablo', ya da bir satırı düzeltebilirsiniz.";
 inline constexpr std::string_view KESINLESME_BILINMIYOR = "KESİNLEŞME TARİHİ BİLİNMİYOR → ";
 
+inline constexpr std::string_view KURUM_AYARI_NOTU =
+    "⚙ Kurum ayarı (sorulmadan uygulandı): {}. Değiştirmek için ⚙ Ayarlar ya da sohbetten seçin (ör. 'yöntem 2').";
+
 // Procedure paragraphs and the optional box.
 inline constexpr std::string_view MUKERRIR_GRUBU = "MÜKERRİR TAVANI (KS)";
 inline constexpr std::string_view BARAJ_GRUBU = "28 YIL TAVANI (HAKEDEREK)";
@@ -82,6 +85,15 @@ inline constexpr std::string_view SOR_DS_YOK =
     "kalır. Ayrıntı için 'neden?' yazın.";
 inline constexpr std::string_view SOR_ACIK_GERI_SAYIMLA = "  (koşullu salıvermeden {} yıl önce)";
 inline constexpr std::string_view DAYANAK = "Dayanak:";
+
+// ALAN_ADI: the dates a question may ask for.
+constexpr std::string_view alan_adi(std::string_view alan) {
+    if (alan == "ks") return "Koşullu salıverme";
+    if (alan == "ds") return "Denetimli serbestlik";
+    if (alan == "acik") return "Açık cezaevine ayrılma";
+    if (alan == "hakederek") return "Hakederek tahliye";
+    return {};
+}
 
 // Reasons, warnings, table.
 inline constexpr std::string_view GEREKCE_YANIT_BASI = "Hesabın gerekçesi:";

@@ -77,11 +77,24 @@ std::string sira_listesi(const std::vector<int>& satirlar) {
 
 }  // namespace
 
+std::string AcikSayimTarihleri::metin(std::string_view anahtar) const {
+    for (const auto& [a, t] : tarihler)
+        if (a == anahtar) return t ? tr(t) : std::string(m::HAKKI_YOK);
+    return std::string(m::HAKKI_YOK);
+}
+
+std::map<std::string, Tarih> AcikSayimTarihleri::harita() const {
+    std::map<std::string, Tarih> h;
+    for (const auto& [a, t] : tarihler)
+        if (t) h.emplace(a, *t);
+    return h;
+}
+
 int AcikSayimTarihleri::farkli_tarih_sayisi() const {
-    std::set<std::string> tarihler;
-    for (const std::string* t : {&kapali, &tum, kurum ? &*kurum : nullptr})
-        if (t && *t != m::HAKKI_YOK) tarihler.insert(*t);
-    return int(tarihler.size());
+    std::set<Tarih> farkli;
+    for (const auto& [a, t] : tarihler)
+        if (t) farkli.insert(*t);
+    return int(farkli.size());
 }
 
 std::string _secili_gercek_yontem(const Oturum& o) {
@@ -111,9 +124,7 @@ std::optional<AcikSayimTarihleri> _acik_sayim_tarihleri(Oturum& o) {
         g.acik_sayim = std::string(secim);
         const auto s = _alternatif_hesap(o, g, "tefrik");
         if (!s) return std::nullopt;
-        if (secim == "kapali") t.kapali = acik_metni(*s);
-        else if (secim == "tum") t.tum = acik_metni(*s);
-        else t.kurum = acik_metni(*s);
+        t.tarihler.emplace_back(std::string(secim), s->acik_tarihi);
     }
     return t;
 }

@@ -2,6 +2,7 @@
 // counting, provisional article 10/6, the one-tenth rounding, the finality scenarios), their texts and
 // boxes, and the handlers that record the user's choice. Each map is recomputed on every call.
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,12 +19,16 @@ namespace kovelti {
 class Oturum;
 struct GirdiSecimi;
 
-// Open-institution date text (or "hakkı yok") per counting; `kurum` only with open-institution time.
+// Open-institution date per counting, in the order kapali, tum and, only with open-institution
+// time, kurum; an absent date means no right under that counting.
 struct AcikSayimTarihleri {
-    std::string kapali;
-    std::string tum;
-    std::optional<std::string> kurum;
-    // The distinct dates among those present (a "hakkı yok" is not a date).
+    std::vector<std::pair<std::string, std::optional<Tarih>>> tarihler;
+    bool kurum_var() const { return tarihler.size() > 2; }
+    // The date text, or "hakkı yok".
+    std::string metin(std::string_view anahtar) const;
+    // The counted dates by counting (no entry for "hakkı yok").
+    std::map<std::string, Tarih> harita() const;
+    // The distinct dates among those present.
     int farkli_tarih_sayisi() const;
 };
 // (open date or "hakkı yok", DS date or "YOK") per counting, and the closed days deducted.

@@ -2,10 +2,13 @@
 // procedure choice (kept on the müddetname, lost with it).
 #include <string>
 
+#include "application/belge/belge_isle.hpp"
 #include "application/belge/belge_usul.hpp"
+#include "application/cevap/konu_metinleri.hpp"
 #include "application/sohbet/oturum.hpp"
 #include "application/sohbet/oturum_sayim.hpp"
 #include "application/sohbet/oturum_sayim_metinler.hpp"
+#include "application/sohbet/sohbet_metinler.hpp"
 #include "domain/hesap/hesap_metin.hpp"
 #include "ortak/metin.hpp"
 
@@ -35,8 +38,19 @@ std::string usul_metni(std::string_view secildi, const HesapUsulu& u) {
 
 }  // namespace
 
+std::string _k_acik_sayim(Oturum& o, const Komut& k) {
+    if (!o.belge_var()) return std::string(ONCE_EKLEYIN);
+    const std::string deger = k.deger.value_or("kapali");
+    o.acik_sayim = deger == "tum" || deger == "kurum" ? deger : "kapali";
+    sonucu_sil(o);
+    const auto t = _acik_sayim_tarihleri(o);
+    const std::string metin =
+        acik_sayim_metni(acik_onceki_gunler(o.bs->md), o.acik_sayim, t ? t->harita() : std::map<std::string, Tarih>{});
+    return metin + "\n\n" + o._sonraki_adim();
+}
+
 std::string _k_gm_sayim(Oturum& o, const Komut& k) {
-    if (!o.belge_var()) return std::string(m::ONCE_BELGE);
+    if (!o.belge_var()) return std::string(ONCE_EKLEYIN);
     o.gm_sayim = k.deger.value_or("") == "onceki_dus" ? "onceki_dus" : "son_giris";
     sonucu_sil(o);
     const auto t = _gm_sayim_tarihleri(o);

@@ -18,13 +18,13 @@ SecimKutusu acik_sayim_kutusu(const Oturum& o, const AcikSayimTarihleri& t) {
     k.baslik = std::string(m::ACIK_KUTU);
     k.aciklama = std::string(m::ACIK_KUTU_ACIKLAMA);
     k.satirlar.push_back(alt_baslik(std::string(m::ACIK_KUTU_ALT_BASLIK)));
-    k.satirlar.push_back(secenek("1", bicimle(m::ACIK_KUTU_1, {sayi(g.at("kapali")), t.kapali}),
+    k.satirlar.push_back(secenek("1", bicimle(m::ACIK_KUTU_1, {sayi(g.at("kapali")), t.metin("kapali")}),
                                  std::string(m::ACIK_KUTU_1_IPUCU)));
-    k.satirlar.push_back(secenek("2", bicimle(m::ACIK_KUTU_2, {sayi(g.at("tum")), t.tum}),
+    k.satirlar.push_back(secenek("2", bicimle(m::ACIK_KUTU_2, {sayi(g.at("tum")), t.metin("tum")}),
                                  std::string(m::ACIK_KUTU_2_IPUCU)));
-    if (t.kurum)
+    if (t.kurum_var())
         k.satirlar.push_back(secenek(
-            "3", bicimle(m::ACIK_KUTU_3, {sayi(g.at("kapali")), sayi(g.at("acik")), sayi(g.at("kurum")), *t.kurum}),
+            "3", bicimle(m::ACIK_KUTU_3, {sayi(g.at("kapali")), sayi(g.at("acik")), sayi(g.at("kurum")), t.metin("kurum")}),
             std::string(m::ACIK_KUTU_3_IPUCU)));
     return k;
 }

@@ -105,7 +105,6 @@ inline constexpr std::string_view PANEL_SENARYO_ONCE = "Kesinleşme ≤ {} (GM 1
 inline constexpr std::string_view PANEL_SENARYO_SONRA = "Kesinleşme > {} (+3 uygulanmaz)";
 
 // Handlers.
-inline constexpr std::string_view ONCE_BELGE = "Önce bir müddetname ekleyin.";
 inline constexpr std::string_view GM_UYGULANMIYOR = "Bu belgede GM 10/6 uygulanmıyor; seçim kaydedildi.";
 inline constexpr std::string_view ONDA_DEGISTIRMIYOR = "Bu belgede onda bir şartı sonucu değiştirmiyor; seçim kaydedildi.";
 inline constexpr std::string_view ONDA_BELGESIZ = "105/A/1 onda bir küsuratı: {} yuvarlanacak; bu oturumda hatırlanır.";

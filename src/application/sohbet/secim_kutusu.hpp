@@ -22,10 +22,10 @@ SecimSatiri yazilacak(std::string etiket);
 struct SecimKutusu {
     std::string baslik;
     std::vector<SecimSatiri> satirlar;
-    std::optional<std::string> alt;        // closing line
+    std::optional<std::string> alt = std::nullopt;        // closing line
     bool zorunlu = true;
     bool tam_baslik = false;               // the title alone, without "SİZDEN İSTENEN — "
-    std::optional<std::string> aciklama;   // why the question is asked
+    std::optional<std::string> aciklama = std::nullopt;   // why the question is asked
 };
 
 // The block, starting with a line break; nothing may follow it in a reply.

@@ -146,12 +146,8 @@ std::optional<Ornek> ornek_bul(const std::map<std::string, Ornek, std::less<>>& 
     return sabit_ornek(tur);
 }
 
-// Left-padded (sola) or right-aligned to a width in characters.
 std::string hizala(std::string_view s, std::size_t genislik, bool saga) {
-    const std::size_t n = karakter_say(s);
-    if (n >= genislik) return std::string(s);
-    const std::string bosluk(genislik - n, ' ');
-    return saga ? bosluk + std::string(s) : std::string(s) + bosluk;
+    return saga ? saga_yasla(s, genislik) : sola_yasla(s, genislik);
 }
 
 }  // namespace

@@ -16,4 +16,7 @@ int belge_komut_ayristir(const std::vector<std::string>& argumanlar);
 // kovelti-belge denetle FILE... [--json]
 int belge_komut_denetle(const std::vector<std::string>& argumanlar);
 
+// kovelti-belge yorum FILE [--json]
+int belge_komut_yorum(const std::vector<std::string>& argumanlar);
+
 }  // namespace kovelti

@@ -21,6 +21,8 @@ const Komut KOMUTLAR[] = {
     {"ayristir", "ayristir DOSYA [--json]  en iyi okumanın müddetname kaydını yazar", kovelti::belge_komut_ayristir},
     {"denetle", "denetle DOSYA... [--json]  belgeleri okur, denetler; bulguları ve her yöntemin tarihlerini yazar",
      kovelti::belge_komut_denetle},
+    {"yorum", "yorum DOSYA [--json]  belgeyi denetler; ilk yorumu, ilam tablosunu ve mahsup metnini yazar",
+     kovelti::belge_komut_yorum},
 };
 
 int kullanim() {

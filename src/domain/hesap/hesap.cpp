@@ -284,15 +284,20 @@ Karsilastirma karsilastir(const Hukumlu& hukumlu, const std::vector<Dosya>& dosy
     const HesapKurallari hk = hesap_kurallari_oku(kurallar);
     Karsilastirma c;
     for (auto y : YONTEMLER) c.sonuclar.emplace_back(std::string(y), hesapla_ic(hukumlu, dosyalar, y, kurallar, hk, geri_sayim, bugun));
+    c.lehe_yontem = lehe_yontem_sec(c.sonuclar);
+    return c;
+}
+
+std::string lehe_yontem_sec(const std::vector<std::pair<std::string, Sonuc>>& sonuclar) {
+    if (sonuclar.empty()) throw DegerHatasi("Karşılaştırılacak hesap sonucu yok.");
     // Earliest KS date, then earliest full-term date (absent is latest), then list order.
     auto anahtar = [](const Sonuc& s) {
         return std::make_tuple(s.kosullu_salivere, !s.hakederek.has_value(), s.hakederek.value_or(Tarih{}));
     };
-    const auto* en = &c.sonuclar.front();
-    for (const auto& p : c.sonuclar)
+    const auto* en = &sonuclar.front();
+    for (const auto& p : sonuclar)
         if (anahtar(p.second) < anahtar(en->second)) en = &p;
-    c.lehe_yontem = en->first;
-    return c;
+    return en->first;
 }
 
 DenemeHesabiSonucu deneme_hesabi(const KuralSeti* kurallar, std::string_view yukleme_hatasi) {

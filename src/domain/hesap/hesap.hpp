@@ -46,6 +46,9 @@ Sonuc hesapla(const Hukumlu& hukumlu, const std::vector<Dosya>& dosyalar, std::s
 // then the earliest full-term date (absent counts latest), then YONTEMLER order.
 Karsilastirma karsilastir(const Hukumlu& hukumlu, const std::vector<Dosya>& dosyalar, const KuralSeti& kurallar,
                           std::string_view geri_sayim = "lehe", std::optional<Tarih> bugun = std::nullopt);
+// The favoured method among results already computed (karsilastir's rule);
+// DegerHatasi when there are none.
+std::string lehe_yontem_sec(const std::vector<std::pair<std::string, Sonuc>>& sonuclar);
 
 // Item 6 of the self-check report: the line when the sample calculation runs,
 // or the error text for the report's error list. `kurallar` is the rule set of

@@ -119,12 +119,13 @@ std::vector<SecenekVakasi> secenek_vakalari() {
         v.push_back({"istisna_disi", md, {{61, 0}}, {122, 61, 61}, {false, true, true}, 2, {}});
     }
     {
-        // 29.02.2004: 15th birthday 01.03.2019, so February counts under 15.
+        // 29.02.2004: 15th birthday 28.02.2019 (as the engine's yil_ekle), so
+        // 01.02–28.02 counts under 15 and 28.02–01.04 from 15 to 18.
         Muddetname md;
         md.dogum_tarihi = T(2004, 2, 29);
         md.mahsuplar.push_back(mahsup("Gözaltı", T(2019, 2, 1), T(2019, 4, 1), 59));
         md.dosyalar.push_back(ilam(1, T(2019, 1, 15)));
-        v.push_back({"subat_29", md, {{28, 31}}, {87, 28, 28}, {true, false, false}, 1, {}});
+        v.push_back({"subat_29", md, {{27, 32}}, {86, 27, 27}, {true, false, false}, 1, {}});
     }
     {
         // Only the institution kinds count; supervision, house arrest, judicial

@@ -137,6 +137,22 @@ TEST(AcikOncekiGunler, TurlereGore) {
     EXPECT_EQ(acik_sayim_adi("yok"), "");
 }
 
+// 182 days in custody before 18, written doubled (364): the doubling shortens the KS
+// period but is not time spent inside, so the open-institution counts see 182.
+TEST(AcikOncekiGunler, CocuklukKatiSayilmaz) {
+    Muddetname md;
+    MahsupSatiri t = mahsup("Tutukluluk", 364);
+    t.cocuk_ek = 182;
+    MahsupSatiri a = mahsup("Açık ceza infaz kurumunda", 20);
+    a.cocuk_ek = 10;
+    md.mahsuplar = {t, a, mahsup("Gözaltı", 2)};
+    const auto g = acik_onceki_gunler(md);
+    EXPECT_EQ(g.at("kapali"), 182);
+    EXPECT_EQ(g.at("acik"), 10);
+    EXPECT_EQ(g.at("kurum"), 192);
+    EXPECT_EQ(g.at("tum"), 194);
+}
+
 OkunanDosya satir(int yil, bool paradan) {
     OkunanDosya d;
     d.secilen = CezaSuresi{yil, 0, 0};

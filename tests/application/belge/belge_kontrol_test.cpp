@@ -203,7 +203,7 @@ TEST(BelgeDenetimi, MuddetnameOlmayanBelge) {
 
 TEST(BelgeDenetimi, DogumTarihiYok) {
     const Denetim r = denetle("dogum_yok.txt");
-    BULGU(r.bs, HATA, "Doğum tarihi okunamadı — sohbete yazarak girin, örn. 'doğum tarihi 11.06.2025'.");
+    BULGU(r.bs, HATA, "Doğum tarihi okunamadı — sohbete yazarak girin, örn. 'doğum tarihi 16.03.1989'.");
     BULGU(r.bs, HATA, "Hesap yapılamıyor: " + std::string(DOGUM_OKUNAMADI));
     EXPECT_TRUE(r.sonuclar.empty());
     EXPECT_FALSE(r.bs.son_sonuc.has_value());
