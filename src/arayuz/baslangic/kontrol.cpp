@@ -25,10 +25,12 @@ DenemeHesabi deneme_kancasi;
 // The report names the files as this platform has them.
 #ifdef _WIN32
 constexpr const char* LLAMA_SUNUCUSU = "llama-server.exe";
-constexpr const char* ARACLAR = "araclar\\";
+constexpr const char* MODEL_BASLIGI = "Yapay zekâ modeli (.gguf, araclar\\ içinde): ";
+constexpr const char* SUNUCU_BASLIGI = "Yapay zekâ sunucusu (llama-server.exe, araclar\\ içinde): ";
 #else
 constexpr const char* LLAMA_SUNUCUSU = "llama-server";
-constexpr const char* ARACLAR = "araclar/";
+constexpr const char* MODEL_BASLIGI = "Yapay zekâ modeli (.gguf, araclar/ içinde): ";
+constexpr const char* SUNUCU_BASLIGI = "Yapay zekâ sunucusu (llama-server, araclar/ içinde): ";
 #endif
 
 bool tesseract_var() {
@@ -158,15 +160,12 @@ int kontrol(std::ostream& cikti, std::optional<Tarih> bugun_) {
         model.reset();
         sunucu.reset();
     }
-    const std::string model_basligi = std::string("Yapay zekâ modeli (.gguf, ") + ARACLAR + " içinde): ";
-    const std::string sunucu_basligi =
-        std::string("Yapay zekâ sunucusu (") + LLAMA_SUNUCUSU + ", " + ARACLAR + " içinde): ";
     if (model)
-        cikti << "  ✓ " << model_basligi << goster(*model, DIS()) << " (" << gb(*model) << " GB)\n";
+        cikti << "  ✓ " << MODEL_BASLIGI << goster(*model, DIS()) << " (" << gb(*model) << " GB)\n";
     else
-        cikti << "  ! " << model_basligi << "YOK — hesap ve hazır cevaplar modelsiz çalışır\n";
-    if (sunucu) cikti << "  ✓ " << sunucu_basligi << goster(*sunucu, DIS()) << "\n";
-    else cikti << "  ! " << sunucu_basligi << "YOK\n";
+        cikti << "  ! " << MODEL_BASLIGI << "YOK — hesap ve hazır cevaplar modelsiz çalışır\n";
+    if (sunucu) cikti << "  ✓ " << SUNUCU_BASLIGI << goster(*sunucu, DIS()) << "\n";
+    else cikti << "  ! " << SUNUCU_BASLIGI << "YOK\n";
     if (model.has_value() != sunucu.has_value())
         cikti << "  ! Yapay zekâ için model VE " << LLAMA_SUNUCUSU << " birlikte gerekir; biri eksik olduğundan model "
                  "kullanılmayacak.\n";

@@ -197,8 +197,14 @@ int HttpSunucu::ac(int ilk_port) {
     throw BosPortYok();
 }
 
+// Returns once the loop runs: a stop asked for before that would be lost.
 void HttpSunucu::baslat() {
-    ic_->dongu = std::thread([ic = ic_.get()] { ic->sunucu.listen_after_bind(); });
+    auto bitti = std::make_shared<std::atomic<bool>>(false);
+    ic_->dongu = std::thread([ic = ic_.get(), bitti] {
+        ic->sunucu.listen_after_bind();
+        *bitti = true;
+    });
+    while (!ic_->sunucu.is_running() && !*bitti) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 int HttpSunucu::port() const { return ic_->port; }

@@ -269,8 +269,8 @@ TEST(Sunucu, IkiYuzParalelIstekHepsiJsonAlir) {
 }
 
 TEST(PortArama, DoluPortlarAtlanirYirmisiDoluysaDurur) {
-    test::GeciciKlasor k;
-    Uygulama u(UygulamaAyari{false});
+    CalisanSunucu calisan;
+    Uygulama& u = *calisan.uygulama;
     // Twenty listening sockets on consecutive ports, as another program would hold them.
     std::vector<int> soketler;
     int ilk = 0;

@@ -37,6 +37,10 @@ public:
         y.exe_klasoru = kaynak.yol();
         y.dis = dis.yol();
         yollar_ayarla(y);
+        // The project's own rule files, as an installation has them in its data folder.
+        std::filesystem::create_directories(dis / "kurallar");
+        for (const auto& g : std::filesystem::directory_iterator(std::filesystem::path(KOVELTI_KAYNAK_KOKU) / "kurallar"))
+            if (g.path().extension() == ".json") std::filesystem::copy_file(g.path(), dis / "kurallar" / g.path().filename());
         uygulama = std::make_unique<Uygulama>(UygulamaAyari{model_baslat});
         sunucu = std::make_unique<HttpSunucu>(*uygulama, tum_yollar());
         port = sunucu->ac(rastgele_port());
