@@ -1,4 +1,6 @@
 // The ordinary start of the program.
+#include <nlohmann/json.hpp>
+
 #include "arayuz/baslangic/olagan_baslangic.hpp"
 
 #include <atomic>

@@ -1,4 +1,6 @@
 // Replies and failure texts.
+#include <nlohmann/json.hpp>
+
 #include "arayuz/http/yanit.hpp"
 
 #include <httplib.h>

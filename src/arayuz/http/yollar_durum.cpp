@@ -2,6 +2,8 @@
 // long reading, the model state, and closing the program.
 #include <httplib.h>
 
+#include <nlohmann/json.hpp>
+
 #include "adapters/belge_okuyucu/ilerleme.hpp"
 #include "arayuz/http/http_metinler.hpp"
 #include "arayuz/http/yanit.hpp"

@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "arayuz/http/http_metinler.hpp"
 #include "arayuz/http/kilavuz.hpp"
 #include "arayuz/http/yanit.hpp"

@@ -2,6 +2,8 @@
 // upload and a reset. Each takes the application lock inside the application object.
 #include <httplib.h>
 
+#include <nlohmann/json.hpp>
+
 #include "arayuz/http/http_metinler.hpp"
 #include "arayuz/http/yanit.hpp"
 #include "arayuz/http/yol_tablosu.hpp"

@@ -1,4 +1,6 @@
 // The application object and its model start.
+#include <nlohmann/json.hpp>
+
 #include "arayuz/uygulama/uygulama.hpp"
 
 #include "application/kural/kural_dosya.hpp"
