@@ -37,7 +37,7 @@ Json govde_coz(std::string_view govde) {
     if (kirp(govde).empty()) return Json::object();
     try {
         return Json::parse(govde);
-    } catch (const Json::parse_error&) {
+    } catch (const Json::exception&) {  // parse errors and numbers out of range alike
         throw DegerHatasi(GOVDE_JSON_DEGIL);
     }
 }

@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     Satirlar, KotuGovdeler,
     ::testing::Values(
         KotuGovde{"bozuk_json", "{\"metin\": ", "Beklenmeyen hata: DegerHatasi: İstek gövdesi geçerli JSON değil."},
-        KotuGovde{"dizi", "[\"ks ne zaman\"]", ""}, KotuGovde{"sayi_metin", "{\"metin\": 42}", ""},
+        KotuGovde{"dizi", "[\"ks ne zaman\"]", ""},
+        KotuGovde{"tasan_sayi", "3036e305", "Beklenmeyen hata: DegerHatasi: İstek gövdesi geçerli JSON değil."}, KotuGovde{"sayi_metin", "{\"metin\": 42}", ""},
         KotuGovde{"bos_govde", "", ""}),
     [](const auto& i) { return std::string(i.param.ad); });
 
