@@ -15,11 +15,15 @@ const ikili = process.env.KOVELTI_IKILI_KLASOR || path.join(kok, "build");
 const resimler = path.join(ikili, "tarayici");
 fs.mkdirSync(resimler, { recursive: true });
 
+// With KILAVUZ_YAZ=1 the same screenshots also become the user guide's page
+// images (arayuz/kilavuz/sayfa_NN.jpg).
+const kilavuz = process.env.KILAVUZ_YAZ === "1" ? path.join(kok, "arayuz/kilavuz") : null;
 let adim = 0;
 async function resim(sayfa, ad) {
   adim += 1;
-  const dosya = path.join(resimler, `sayfa_${String(adim).padStart(2, "0")}_${ad}.png`);
-  await sayfa.screenshot({ path: dosya });
+  const no = String(adim).padStart(2, "0");
+  await sayfa.screenshot({ path: path.join(resimler, `sayfa_${no}_${ad}.png`) });
+  if (kilavuz) await sayfa.screenshot({ path: path.join(kilavuz, `sayfa_${no}.jpg`), type: "jpeg", quality: 80 });
 }
 
 function beklenen(kosul, mesaj) {
