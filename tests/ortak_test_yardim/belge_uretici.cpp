@@ -21,23 +21,6 @@
 namespace kovelti::test {
 namespace fs = std::filesystem;
 
-GeciciKlasor::GeciciKlasor() {
-    std::random_device rd;
-    for (int i = 0; i < 100; ++i) {
-        fs::path p = fs::temp_directory_path() / ("kovelti-test-" + std::to_string(rd()));
-        if (fs::create_directory(p)) {
-            yol_ = p;
-            return;
-        }
-    }
-    throw std::runtime_error("geçici klasör yok");
-}
-
-GeciciKlasor::~GeciciKlasor() {
-    std::error_code h;
-    fs::remove_all(yol_, h);
-}
-
 std::vector<std::string> ornek_satirlar(const std::string& ad) {
     std::vector<std::string> r;
     for (auto& s : bol(dosya_oku(fs::path(KOVELTI_TEST_VERI) / "belge" / ad), '\n'))

@@ -7,22 +7,9 @@
 #include <vector>
 
 #include "adapters/belge_okuyucu/belge_okuyucu_resim.hpp"
+#include "ortak_test_yardim/gecici_klasor.hpp"
 
 namespace kovelti::test {
-
-// A fresh empty folder under the system's temporary folder, removed on destruction.
-class GeciciKlasor {
-public:
-    GeciciKlasor();
-    ~GeciciKlasor();
-    GeciciKlasor(const GeciciKlasor&) = delete;
-    GeciciKlasor& operator=(const GeciciKlasor&) = delete;
-    const std::filesystem::path& yol() const { return yol_; }
-    std::filesystem::path operator/(const std::string& ad) const { return yol_ / ad; }
-
-private:
-    std::filesystem::path yol_;
-};
 
 // Lines of tests/veri/belge/<ad>.
 std::vector<std::string> ornek_satirlar(const std::string& ad);

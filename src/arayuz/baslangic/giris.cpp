@@ -45,11 +45,6 @@ bool secenek_var(const std::vector<std::string>& argumanlar, const std::string& 
     return false;
 }
 
-int olagan_baslangic(const std::vector<std::string>&) {
-    std::cout << ARAYUZ_YOK_METNI << std::endl;
-    return 0;
-}
-
 int main(const std::vector<std::string>& argumanlar) {
     konsolu_hazirla();
     yollar();  // the roots are decided once, before anything reads a file

@@ -22,8 +22,6 @@ public:
 };
 
 inline constexpr int UNLEM_SAYISI = 64;
-inline constexpr const char* ARAYUZ_YOK_METNI =
-    "Kovelti arayüzü bu sürümde henüz yok; kurulumu denetlemek için: kovelti --kontrol";
 
 // Support contact printed on the failure screens (a build setting).
 const char* destek_adresi();
@@ -31,7 +29,7 @@ const char* destek_adresi();
 // Exact-match option anywhere in the arguments (program name excluded).
 bool secenek_var(const std::vector<std::string>& argumanlar, const std::string& secenek);
 
-// The ordinary start without --kontrol; the local web interface takes it over.
+// The ordinary start without --kontrol (olagan_baslangic.cpp).
 int olagan_baslangic(const std::vector<std::string>& argumanlar);
 
 // The entry. Arguments after the program name.

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "adapters/belge_okuyucu/belge_okuyucu.hpp"
 #include "adapters/belge_okuyucu/kutuphane_denetimi.hpp"
 #include "sistem/yollar/ayarlar.hpp"
 #include "sistem/kasa/kasa.hpp"
@@ -20,6 +21,25 @@ namespace {
 
 std::mutex kanca_kilidi;
 DenemeHesabi deneme_kancasi;
+
+// The report names the files as this platform has them.
+#ifdef _WIN32
+constexpr const char* LLAMA_SUNUCUSU = "llama-server.exe";
+constexpr const char* MODEL_BASLIGI = "Yapay zekâ modeli (.gguf, araclar\\ içinde): ";
+constexpr const char* SUNUCU_BASLIGI = "Yapay zekâ sunucusu (llama-server.exe, araclar\\ içinde): ";
+#else
+constexpr const char* LLAMA_SUNUCUSU = "llama-server";
+constexpr const char* MODEL_BASLIGI = "Yapay zekâ modeli (.gguf, araclar/ içinde): ";
+constexpr const char* SUNUCU_BASLIGI = "Yapay zekâ sunucusu (llama-server, araclar/ içinde): ";
+#endif
+
+bool tesseract_var() {
+    try {
+        return !tesseract_bul().empty();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 constexpr const char* IC_DOSYALAR[] = {
     "arayuz/index.html",
@@ -126,8 +146,8 @@ int kontrol(std::ostream& cikti, std::optional<Tarih> bugun_) {
     if (auto h = kutuphaneleri_denetle()) hatalar.push_back("Kütüphane eksik: " + *h);
     else cikti << "  ✓ PDF/görüntü kütüphaneleri\n";
 
-    // 8. OCR tool.
-    if (!tesseract_dosyalari().empty()) cikti << "  ✓ Tesseract (taranmış belge OCR): var\n";
+    // 8. OCR tool, found the way the OCR itself finds it.
+    if (tesseract_var()) cikti << "  ✓ Tesseract (taranmış belge OCR): var\n";
     else cikti << "  ! Tesseract (taranmış belge OCR): YOK — yalnız metinli PDF/UDF/DOCX okunur\n";
 
     // 9. Language model: both files are needed; none of this is an error.
@@ -141,15 +161,13 @@ int kontrol(std::ostream& cikti, std::optional<Tarih> bugun_) {
         sunucu.reset();
     }
     if (model)
-        cikti << "  ✓ Yapay zekâ modeli (.gguf, araclar\\ içinde): " << goster(*model, DIS()) << " (" << gb(*model)
-              << " GB)\n";
+        cikti << "  ✓ " << MODEL_BASLIGI << goster(*model, DIS()) << " (" << gb(*model) << " GB)\n";
     else
-        cikti << "  ! Yapay zekâ modeli (.gguf, araclar\\ içinde): YOK — hesap ve hazır cevaplar modelsiz çalışır\n";
-    if (sunucu)
-        cikti << "  ✓ Yapay zekâ sunucusu (llama-server.exe, araclar\\ içinde): " << goster(*sunucu, DIS()) << "\n";
-    else cikti << "  ! Yapay zekâ sunucusu (llama-server.exe, araclar\\ içinde): YOK\n";
+        cikti << "  ! " << MODEL_BASLIGI << "YOK — hesap ve hazır cevaplar modelsiz çalışır\n";
+    if (sunucu) cikti << "  ✓ " << SUNUCU_BASLIGI << goster(*sunucu, DIS()) << "\n";
+    else cikti << "  ! " << SUNUCU_BASLIGI << "YOK\n";
     if (model.has_value() != sunucu.has_value())
-        cikti << "  ! Yapay zekâ için model VE llama-server.exe birlikte gerekir; biri eksik olduğundan model "
+        cikti << "  ! Yapay zekâ için model VE " << LLAMA_SUNUCUSU << " birlikte gerekir; biri eksik olduğundan model "
                  "kullanılmayacak.\n";
 
     // 10–11. Errors and the result.

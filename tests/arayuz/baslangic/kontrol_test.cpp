@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "ortak_test_yardim/gecici_klasor.hpp"
+#include "ortak_test_yardim/sahte_tesseract.hpp"
 #include "arayuz/baslangic/kontrol.hpp"
 #include "sistem/yollar/yollar.hpp"
 #include "domain/kural/kural_yukle.hpp"
@@ -95,13 +96,30 @@ TEST_F(Kontrol, TamKurulumModelYalnizBiriEksikAmaTamam) {
         "  ✓ Mevzuat: 2 PDF",
         "  ✓ PDF/görüntü kütüphaneleri",
         "  ✓ Tesseract (taranmış belge OCR): var",
-        "  ✓ Yapay zekâ modeli (.gguf, araclar\\ içinde): araclar/modeller/model.gguf (0.0 GB)",
-        "  ! Yapay zekâ sunucusu (llama-server.exe, araclar\\ içinde): YOK",
-        "  ! Yapay zekâ için model VE llama-server.exe birlikte gerekir; biri eksik olduğundan model kullanılmayacak.",
+        "  ✓ Yapay zekâ modeli (.gguf, araclar/ içinde): araclar/modeller/model.gguf (0.0 GB)",
+        "  ! Yapay zekâ sunucusu (llama-server, araclar/ içinde): YOK",
+        "  ! Yapay zekâ için model VE llama-server birlikte gerekir; biri eksik olduğundan model kullanılmayacak.",
         "SONUÇ: TAMAM",
     };
     EXPECT_EQ(s, beklenen);
     EXPECT_EQ(durum, 0);
+}
+
+// The OCR reads scans with a tesseract found on the search path alone; the
+// report must say so.
+TEST_F(Kontrol, YalnizAramaYolundakiTesseractVarSayilir) {
+    test::GeciciKlasor yol_klasoru;
+    const fs::path program = yol_klasoru.yaz("tesseract", "#!/bin/sh\n");
+    fs::permissions(program, fs::perms::owner_all);
+    test::OrtamDegiskeni yol("PATH", yol_klasoru.yol().string());
+    test::OrtamDegiskeni ortam("INFAZ_TESSERACT", std::nullopt);
+    auto [durum, s] = calistir(tarih_oku("01.01.2027").value());
+    EXPECT_NE(std::find(s.begin(), s.end(), "  ✓ Tesseract (taranmış belge OCR): var"), s.end());
+    fs::remove(program);
+    auto [durum2, s2] = calistir(tarih_oku("01.01.2027").value());
+    EXPECT_NE(std::find(s2.begin(), s2.end(),
+                        "  ! Tesseract (taranmış belge OCR): YOK — yalnız metinli PDF/UDF/DOCX okunur"),
+              s2.end());
 }
 
 TEST_F(Kontrol, KuralDosyasiDoksanBirGunlukseUyarir) {
@@ -122,9 +140,9 @@ TEST_F(Kontrol, SunucuYalnizBiriEksikVeModelYokSatirlari) {
     ASSERT_GE(s.size(), 4u);
     const std::vector<std::string> son(s.end() - 4, s.end());
     const std::vector<std::string> beklenen = {
-        "  ! Yapay zekâ modeli (.gguf, araclar\\ içinde): YOK — hesap ve hazır cevaplar modelsiz çalışır",
-        "  ✓ Yapay zekâ sunucusu (llama-server.exe, araclar\\ içinde): araclar/llama/llama-server.exe",
-        "  ! Yapay zekâ için model VE llama-server.exe birlikte gerekir; biri eksik olduğundan model kullanılmayacak.",
+        "  ! Yapay zekâ modeli (.gguf, araclar/ içinde): YOK — hesap ve hazır cevaplar modelsiz çalışır",
+        "  ✓ Yapay zekâ sunucusu (llama-server, araclar/ içinde): araclar/llama/llama-server.exe",
+        "  ! Yapay zekâ için model VE llama-server birlikte gerekir; biri eksik olduğundan model kullanılmayacak.",
         "SONUÇ: TAMAM",
     };
     EXPECT_EQ(son, beklenen);
@@ -142,8 +160,8 @@ TEST_F(Kontrol, IkisiVarsaUyariYokDisaridakiModelTamYolla) {
     ASSERT_GE(s.size(), 3u);
     const std::vector<std::string> son(s.end() - 3, s.end());
     const std::vector<std::string> beklenen = {
-        "  ✓ Yapay zekâ modeli (.gguf, araclar\\ içinde): " + model.string() + " (1.2 GB)",
-        "  ✓ Yapay zekâ sunucusu (llama-server.exe, araclar\\ içinde): araclar/bin/llama-server",
+        "  ✓ Yapay zekâ modeli (.gguf, araclar/ içinde): " + model.string() + " (1.2 GB)",
+        "  ✓ Yapay zekâ sunucusu (llama-server, araclar/ içinde): araclar/bin/llama-server",
         "SONUÇ: TAMAM",
     };
     EXPECT_EQ(son, beklenen);
@@ -151,14 +169,17 @@ TEST_F(Kontrol, IkisiVarsaUyariYokDisaridakiModelTamYolla) {
 }
 
 TEST_F(Kontrol, BosKoklerHatalariSirayla) {
+    test::GeciciKlasor bos_yol;  // no tesseract anywhere the OCR would look
+    test::OrtamDegiskeni yol("PATH", bos_yol.yol().string());
+    test::OrtamDegiskeni ortam("INFAZ_TESSERACT", std::nullopt);
     auto [durum, s] = calistir(tarih_oku("01.01.2027").value());
     ASSERT_EQ(s.size(), 13u);
     EXPECT_EQ(s[0], "Kovelti kontrolü — veri klasörü: " + dis.yol().string() + " (kaynak)");
     EXPECT_EQ(s[1], "  ! Kullanım kılavuzu: YOK");
     EXPECT_EQ(s[2], "  ✓ PDF/görüntü kütüphaneleri");
     EXPECT_EQ(s[3], "  ! Tesseract (taranmış belge OCR): YOK — yalnız metinli PDF/UDF/DOCX okunur");
-    EXPECT_EQ(s[4], "  ! Yapay zekâ modeli (.gguf, araclar\\ içinde): YOK — hesap ve hazır cevaplar modelsiz çalışır");
-    EXPECT_EQ(s[5], "  ! Yapay zekâ sunucusu (llama-server.exe, araclar\\ içinde): YOK");
+    EXPECT_EQ(s[4], "  ! Yapay zekâ modeli (.gguf, araclar/ içinde): YOK — hesap ve hazır cevaplar modelsiz çalışır");
+    EXPECT_EQ(s[5], "  ! Yapay zekâ sunucusu (llama-server, araclar/ içinde): YOK");
     EXPECT_EQ(s[6].rfind("  ✗ Kural dosyası okunamadı: ", 0), 0u) << s[6];
     EXPECT_GT(s[6].size(), std::string("  ✗ Kural dosyası okunamadı: ").size());
     EXPECT_EQ(s[7], "  ✗ İç dosya eksik: arayuz/index.html");
@@ -228,7 +249,7 @@ TEST_F(Kontrol, BozukAyarDosyasiUyariSatiriVerirHataSayilmaz) {
                            [](const std::string& l) { return l.rfind("UYARI: ayarlar.json okunamadı (", 0) == 0; }),
               s.end());
     EXPECT_NE(std::find(s.begin(), s.end(),
-                        "  ✓ Yapay zekâ modeli (.gguf, araclar\\ içinde): araclar/modeller/m.gguf (0.0 GB)"),
+                        "  ✓ Yapay zekâ modeli (.gguf, araclar/ içinde): araclar/modeller/m.gguf (0.0 GB)"),
               s.end());
     EXPECT_EQ(s.back(), "SONUÇ: TAMAM");
     EXPECT_EQ(durum, 0);

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include <httplib.h>
+
 #include "ortak_test_yardim/gecici_klasor.hpp"
 
 namespace kovelti {
@@ -105,12 +107,35 @@ TEST(KoveltiProgrami, PaketliKurulumVeriKlasoruYanindaVeTasininca) {
     tutarli_sonuc(g);
 }
 
-// Until the local web interface is built the ordinary start only says so.
-TEST(KoveltiProgrami, KontrolsuzBaslangicArayuzYokDer) {
-    auto c = calistir(tirnak(PROGRAM) + " --tarayicisiz");
-    EXPECT_EQ(c.durum, 0);
-    ASSERT_EQ(c.satirlar.size(), 1u);
-    EXPECT_EQ(c.satirlar[0], "Kovelti arayüzü bu sürümde henüz yok; kurulumu denetlemek için: kovelti --kontrol");
+// The ordinary start prints the banner with the address bound, serves, and
+// ends with status 0 when the page asks to close.
+TEST(KoveltiProgrami, OlaganBaslangicSunarVeKapatIstegiyleBiter) {
+    FILE* p = ::popen((tirnak(PROGRAM) + " --tarayicisiz --modelsiz </dev/null 2>&1").c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::vector<std::string> afis;
+    std::string adres;
+    char satir[1024];
+    while (afis.size() < 5 && std::fgets(satir, sizeof satir, p)) {
+        afis.emplace_back(satir);
+        const std::string on = "  KOVELTİ çalışıyor:  ";
+        if (afis.back().rfind(on, 0) == 0) adres = afis.back().substr(on.size());
+    }
+    ASSERT_GE(afis.size(), 5u);
+    EXPECT_EQ(afis[0], std::string(64, '=') + "\n");
+    ASSERT_EQ(adres.rfind("http://127.0.0.1:", 0), 0u) << adres;
+    const int port = std::stoi(adres.substr(17));
+    EXPECT_EQ(afis[2], "  Tarayıcı açılmazsa bu adresi tarayıcıya yazın.\n");
+    EXPECT_EQ(afis[3], "  Kapatmak için bu pencereyi kapatın (veya arayüzde 'Kapat').\n");
+    httplib::Client c("127.0.0.1", port);
+    auto model = c.Get("/api/model");
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->body, R"({"model":"kapali","model_mesaji":"Kurallı mod"})");
+    auto kapat = c.Post("/api/kapat", {{"Origin", "http://127.0.0.1:" + std::to_string(port)}}, "",
+                        "application/json");
+    ASSERT_TRUE(kapat);
+    EXPECT_EQ(kapat->status, 200);
+    const int d = ::pclose(p);
+    EXPECT_TRUE(WIFEXITED(d) && WEXITSTATUS(d) == 0);
 }
 
 }  // namespace
