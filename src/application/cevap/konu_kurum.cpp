@@ -64,10 +64,17 @@ std::string kurul_metni(const Sonuc* sonuc) {
 
 std::string ozel_infaz_metni(const OzelInfazDegerlendirme* d) {
     if (!d) return std::string(OI_EKSIK);
-    std::string s = std::string(OI_BASLIK) + "\n  " + d->belge;
-    for (const auto& u : d->usuller)
-        s += "\n  " + std::string(usul_isareti(u.durum)) + " " + u.ad + " (" + u.fikra + "): " + u.gerekce;
-    return s + "\n\n" + d->ozet;
+    std::string s(OI_BASLIK);
+    s += "\n  ";
+    s += d->belge;
+    for (const auto& u : d->usuller) {
+        s += "\n  ";
+        s += usul_isareti(u.durum);
+        s += " " + u.ad + " (" + u.fikra + "): " + u.gerekce;
+    }
+    s += "\n\n";
+    s += d->ozet;
+    return s;
 }
 
 }  // namespace kovelti

@@ -116,7 +116,11 @@ TEST(MuddetnamedenGirdi, TazyikVeGeriAlma) {
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.satir);
-        Muddetname md = oku(std::string(bas) + "İLAM NO SUÇ TARİHİ MADDE CEZA\n" + d.satir + "\n");
+        std::string metin(bas);
+        metin += "İLAM NO SUÇ TARİHİ MADDE CEZA\n";
+        metin += d.satir;
+        metin += "\n";
+        Muddetname md = oku(metin);
         ASSERT_EQ(md.dosyalar.size(), 1u);
         auto [h, dosyalar] = muddetnameden_girdi(md, std::nullopt, {}, kurallar());
         EXPECT_EQ(dosyalar[0].ks_geri_alinan, d.geri);

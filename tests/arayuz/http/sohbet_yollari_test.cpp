@@ -136,7 +136,9 @@ TEST_P(KotuGovdeler, JsonCevapAlir) {
         const std::string ilk = r->body.substr(0, r->body.find('\n'));
         const Json j = Json::parse(ilk);
         const std::string metin = j.contains("cevap") ? j["cevap"].get<std::string>() : j.value("parca", "");
-        if (!GetParam().cevap.empty()) EXPECT_EQ(metin, GetParam().cevap) << yol;
+        if (!GetParam().cevap.empty()) {
+            EXPECT_EQ(metin, GetParam().cevap) << yol;
+        }
     }
 }
 

@@ -15,7 +15,9 @@ using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 SurecSonucu belge(const std::vector<std::string>& argumanlar) {
-    return surec_calistir(std::string(KOVELTI_IKILI_KLASOR) + "/kovelti-belge", argumanlar);
+    std::string program(KOVELTI_IKILI_KLASOR);
+    program += "/kovelti-belge";
+    return surec_calistir(program, argumanlar);
 }
 
 std::string veri(const std::string& ad) { return (fs::path(KOVELTI_TEST_VERI) / "denetim" / ad).string(); }

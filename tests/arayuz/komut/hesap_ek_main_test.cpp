@@ -18,11 +18,17 @@ namespace {
 
 TEST(KoveltiHesapEk, MuebbetVeDegerlendirmeler) {
     const auto yol = std::filesystem::temp_directory_path() / ("kovelti_hesap_ek_" + std::to_string(::getpid()) + ".json");
-    dosya_yaz(yol, std::string(R"({"hukumlu": {"dogum_tarihi": "1980-01-01", "baslangic": "2024-01-01"},
+    std::string girdi(R"({"hukumlu": {"dogum_tarihi": "1980-01-01", "baslangic": "2024-01-01"},
         "dosyalar": [{"madde": "81", "suc_tarihi": "2023-05-01", "muebbet": "muebbet"},
                      {"madde": "157", "suc_tarihi": "2023-05-01", "yil": 10}],
-        "kural_dosyasi": ")") + KOVELTI_TEST_VERI + "/hesap2/kurallar_ek.json\"}");
-    FILE* p = popen(("'" + std::string(KOVELTI_IKILI_KLASOR) + "/kovelti-hesap' '" + yol.string() + "'").c_str(), "r");
+        "kural_dosyasi": ")");
+    girdi += KOVELTI_TEST_VERI;
+    girdi += "/hesap2/kurallar_ek.json\"}";
+    dosya_yaz(yol, girdi);
+    std::string komut("'");
+    komut += KOVELTI_IKILI_KLASOR;
+    komut += "/kovelti-hesap' '" + yol.string() + "'";
+    FILE* p = popen(komut.c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::string metin;
     char tampon[4096];

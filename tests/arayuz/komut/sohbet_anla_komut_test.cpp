@@ -10,7 +10,9 @@ namespace kovelti {
 namespace {
 
 SurecSonucu sohbet(const std::vector<std::string>& argumanlar) {
-    return surec_calistir(std::string(KOVELTI_IKILI_KLASOR) + "/kovelti-sohbet", argumanlar);
+    std::string program(KOVELTI_IKILI_KLASOR);
+    program += "/kovelti-sohbet";
+    return surec_calistir(program, argumanlar);
 }
 
 Json anla_json(const std::vector<std::string>& argumanlar) {
