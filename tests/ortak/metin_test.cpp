@@ -14,6 +14,9 @@ struct Dolgu {
     const char* sola, *saga;
 };
 
+// Rows print as their names in test output.
+void PrintTo(const Dolgu& d, std::ostream* os) { *os << d.ad; }
+
 class Yasla : public ::testing::TestWithParam<Dolgu> {};
 
 TEST_P(Yasla, KodNoktasiSayar) {

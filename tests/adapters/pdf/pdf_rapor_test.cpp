@@ -38,6 +38,9 @@ struct Belge {
     std::vector<std::string_view> sirayla;
 };
 
+// Rows print as their names in test output.
+void PrintTo(const Belge& d, std::ostream* os) { *os << d.ad; }
+
 class RaporBelgeleri : public ::testing::TestWithParam<Belge> {};
 
 TEST_P(RaporBelgeleri, KimlikIlamlarSonuclarVeBulgularSirayla) {

@@ -104,6 +104,9 @@ struct Varsayim {
     Json beklenen;   // keys that must hold these values; null: no result
 };
 
+// Rows print as their names in test output.
+void PrintTo(const Varsayim& d, std::ostream* os) { *os << d.ad; }
+
 class VarsayimTablosu : public ::testing::TestWithParam<Varsayim> {
 protected:
     void SetUp() override { bilgi_kur(Bilgi::paket); }

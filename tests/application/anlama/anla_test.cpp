@@ -67,6 +67,9 @@ struct BozukGirdi {
     std::string metin;
 };
 
+// Rows print as their names in test output.
+void PrintTo(const BozukGirdi& d, std::ostream* os) { *os << d.ad; }
+
 class AnlaBozukGirdi : public Anla, public ::testing::WithParamInterface<BozukGirdi> {};
 
 std::string on_bin_kelime() {

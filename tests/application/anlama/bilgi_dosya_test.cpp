@@ -148,6 +148,9 @@ struct YazimHatasi {
     std::string ad, yazilan, beklenen;
 };
 
+// Rows print as their names in test output.
+void PrintTo(const YazimHatasi& d, std::ostream* os) { *os << d.ad; }
+
 class SevkiyatNormalize : public ::testing::TestWithParam<YazimHatasi> {};
 
 // Typos and short forms as staff type them, through the shipped files.

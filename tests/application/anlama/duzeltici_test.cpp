@@ -68,6 +68,9 @@ struct DuzeltmeDurumu {
     std::string beklenen;
 };
 
+// Rows print as their names in test output.
+void PrintTo(const DuzeltmeDurumu& d, std::ostream* os) { *os << d.ad; }
+
 class YazimDuzelt : public ::testing::TestWithParam<DuzeltmeDurumu> {};
 
 TEST_P(YazimDuzelt, Kelime) {

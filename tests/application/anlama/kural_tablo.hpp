@@ -4,6 +4,7 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "application/anlama/sozluk.hpp"
@@ -12,6 +13,7 @@
 namespace kovelti::test {
 
 enum class Bilgi { yok, paket };
+inline void PrintTo(Bilgi b, std::ostream* os) { *os << (b == Bilgi::yok ? "bilgisiz" : "bilgili"); }
 
 // The process vocabulary from no knowledge files or from the shipped ones; it is
 // rebuilt only when the mode changes.

@@ -18,6 +18,9 @@ struct KatlamaDurumu {
     std::string ad, girdi, beklenen;
 };
 
+// Rows print as their names in test output.
+void PrintTo(const KatlamaDurumu& d, std::ostream* os) { *os << d.ad; }
+
 class Katlama : public ::testing::TestWithParam<KatlamaDurumu> {};
 
 TEST_P(Katlama, Metin) { EXPECT_EQ(katla(GetParam().girdi), GetParam().beklenen); }

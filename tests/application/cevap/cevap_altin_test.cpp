@@ -51,6 +51,9 @@ struct AltinDurumu {
     const char* belge;   // under tests/veri
 };
 
+// Rows print as their names in test output.
+void PrintTo(const AltinDurumu& d, std::ostream* os) { *os << d.ad; }
+
 class AltinTest : public ::testing::TestWithParam<AltinDurumu> {};
 
 TEST_P(AltinTest, MetinlerAltinDosyaylaAyni) {

@@ -15,6 +15,9 @@ struct YasDurumu {
     const char* grup;
 };
 
+// Rows print as their names in test output.
+void PrintTo(const YasDurumu& d, std::ostream* os) { *os << d.ad; }
+
 class Yas : public ::testing::TestWithParam<YasDurumu> {};
 
 TEST_P(Yas, YilAyVeGrup) {

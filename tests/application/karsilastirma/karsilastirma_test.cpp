@@ -256,6 +256,9 @@ struct SoruOrnegi {
     bool soru;
 };
 
+// Rows print as their names in test output.
+void PrintTo(const SoruOrnegi& d, std::ostream* os) { *os << d.ad; }
+
 class KarsilastirmaSorusu : public ::testing::TestWithParam<SoruOrnegi> {};
 
 TEST_P(KarsilastirmaSorusu, Tanir) { EXPECT_EQ(karsilastirma::soru_mu(GetParam().mesaj), GetParam().soru); }
@@ -280,6 +283,9 @@ struct CevapOrnegi {
     const char* mesaj;
     const char* icerir;
 };
+
+// Rows print as their names in test output.
+void PrintTo(const CevapOrnegi& d, std::ostream* os) { *os << d.ad; }
 
 class KarsilastirmaCevabi : public ::testing::TestWithParam<CevapOrnegi> {};
 

@@ -90,6 +90,9 @@ struct SorSatiri {
     std::vector<std::string> dayanak;   // basis lines expected, in order
 };
 
+// Rows print as their names in test output.
+void PrintTo(const SorSatiri& d, std::ostream* os) { *os << d.ad; }
+
 class TarihSorusu : public ::testing::TestWithParam<SorSatiri> {};
 
 TEST_P(TarihSorusu, TarihVeDayanak) {

@@ -18,6 +18,9 @@ struct DugmeSatiri {
     std::function<bool(const Oturum&)> sonuc;
 };
 
+// Rows print as their names in test output.
+void PrintTo(const DugmeSatiri& d, std::ostream* os) { *os << d.ad; }
+
 class KutuDugmesi : public ::testing::TestWithParam<DugmeSatiri> {};
 
 // The buttons of a box: the bracketed commands of its option lines.

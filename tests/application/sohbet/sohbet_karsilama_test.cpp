@@ -43,6 +43,9 @@ struct SelamSatiri {
     std::string beklenen;
 };
 
+// Rows print as their names in test output.
+void PrintTo(const SelamSatiri& d, std::ostream* os) { *os << d.ad; }
+
 class Selam : public ::testing::TestWithParam<SelamSatiri> {};
 
 TEST_P(Selam, Cevap) {

@@ -84,6 +84,9 @@ struct KotuYukleme {
     std::string dosya_adi, bayt, cevap_basi;
 };
 
+// Rows print as their names in test output.
+void PrintTo(const KotuYukleme& d, std::ostream* os) { *os << d.ad; }
+
 class KotuYuklemeler : public ::testing::TestWithParam<KotuYukleme> {};
 
 TEST_P(KotuYuklemeler, JsonCevapVerirDosyaKalmaz) {
@@ -123,6 +126,9 @@ struct KotuGovde {
     std::string govde;
     std::string cevap;  // empty: any reply text
 };
+
+// Rows print as their names in test output.
+void PrintTo(const KotuGovde& d, std::ostream* os) { *os << d.ad; }
 
 class KotuGovdeler : public ::testing::TestWithParam<KotuGovde> {};
 

@@ -23,6 +23,9 @@ struct HostSatiri {
     bool izinli;
 };
 
+// Rows print as their names in test output.
+void PrintTo(const HostSatiri& d, std::ostream* os) { *os << d.ad; }
+
 class HostDenetimi : public ::testing::TestWithParam<HostSatiri> {};
 
 TEST_P(HostDenetimi, YalnizGeriDonusAdlariSunulur) {
@@ -57,6 +60,9 @@ struct KokenSatiri {
     std::string origin, referer, tur;  // "{p}" stands for the server's port
     bool izinli;
 };
+
+// Rows print as their names in test output.
+void PrintTo(const KokenSatiri& d, std::ostream* os) { *os << d.ad; }
 
 class KokenDenetimi : public ::testing::TestWithParam<KokenSatiri> {};
 
@@ -136,6 +142,9 @@ struct KilavuzSatiri {
     int durum;
     const char* tur;  // Content-Type, or the Location of a redirect
 };
+
+// Rows print as their names in test output.
+void PrintTo(const KilavuzSatiri& d, std::ostream* os) { *os << d.ad; }
 
 class Kilavuz : public ::testing::TestWithParam<KilavuzSatiri> {};
 

@@ -18,6 +18,9 @@ struct AdSatiri {
     bool kabul;
 };
 
+// Rows print as their names in test output.
+void PrintTo(const AdSatiri& d, std::ostream* os) { *os << d.ad; }
+
 class YuklemeAdi : public ::testing::TestWithParam<AdSatiri> {};
 
 TEST_P(YuklemeAdi, TemizlenirVeUzantisiDenetlenir) {
