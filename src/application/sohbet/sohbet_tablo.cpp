@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "application/sohbet/oturum.hpp"
+#include "application/sohbet/oturum_disiplin.hpp"
 #include "application/sohbet/oturum_duzelt.hpp"
 #include "application/sohbet/oturum_hesap.hpp"
 #include "application/sohbet/oturum_sayim.hpp"
@@ -47,10 +48,10 @@ constexpr KomutSatiri KOMUTLAR[] = {
     {"yg_giris", _k_yg_giris},
     {"cinsiyet", _k_cinsiyet},
     {"ozel_durum", _k_ozel_durum},
-    {"iyi_hal", _k_sonra_disiplin},
-    {"disiplin_ekle", _k_sonra_disiplin},
-    {"disiplin_sor", _k_sonra_disiplin},
-    {"disiplin_eylem", _k_sonra_disiplin},
+    {"iyi_hal", _k_iyi_hal},
+    {"disiplin_ekle", _k_disiplin_ekle},
+    {"disiplin_sor", _k_disiplin_sor},
+    {"disiplin_eylem", _k_disiplin_eylem},
     {"varsayim", _k_sonra_varsayim},
     {"varsayim_fikra", _k_sonra_varsayim},
     {"belge_sor", _k_sonra_belge},
