@@ -8,6 +8,7 @@
 #include "application/sohbet/oturum_duzelt.hpp"
 #include "application/sohbet/oturum_hesap.hpp"
 #include "application/sohbet/oturum_sayim.hpp"
+#include "application/sohbet/oturum_varsayim.hpp"
 #include "application/sohbet/sohbet_isleyici.hpp"
 
 namespace kovelti {
@@ -52,8 +53,8 @@ constexpr KomutSatiri KOMUTLAR[] = {
     {"disiplin_ekle", _k_disiplin_ekle},
     {"disiplin_sor", _k_disiplin_sor},
     {"disiplin_eylem", _k_disiplin_eylem},
-    {"varsayim", _k_sonra_varsayim},
-    {"varsayim_fikra", _k_sonra_varsayim},
+    {"varsayim", _k_varsayim},
+    {"varsayim_fikra", _k_varsayim_fikra},
     {"belge_sor", _k_sonra_belge},
     {"serbest_soru", _k_sonra_belge},
     {"mevzuat_metin", _k_sonra_mevzuat},
