@@ -87,8 +87,9 @@ std::string _k_cocuk_secenek(Oturum& o, const Komut& k) {
     const CocukSecenegi* s = nullptr;
     for (const auto& t : cs.secenekler)
         if (t.no == no) s = &t;
-    if (!s) return std::string(COCUK_SECENEK_BICIMI);
-    const std::string on_mesaj = bicimle(COCUK_SECILDI, {deger, s->ad, s->gerekce});
+    // Without time in an institution before 18 there is no option to show; the choice is kept all the same.
+    const std::string on_mesaj =
+        s ? bicimle(COCUK_SECILDI, {deger, s->ad, s->gerekce}) : bicimle(COCUK_SECILDI_ETKISIZ, {deger});
     o.bs->md.cocuk_secim = no;
     return o._yeniden_kontrol(on_mesaj);
 }

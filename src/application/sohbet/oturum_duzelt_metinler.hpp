@@ -44,6 +44,9 @@ inline constexpr std::string_view TEKERRUR_LEHE_B_ADI = "(b) ceza × {} + tekerr
 inline constexpr std::string_view COCUK_BELGE_YOK =
     "Önce bir müddetname yükleyin; çocukluk seçeneği belgeye göre uygulanır.";
 inline constexpr std::string_view COCUK_SECILDI = "Çocukluk mahsubu Seçenek {} seçildi: {}.\nGerekçe: {}";
+inline constexpr std::string_view COCUK_SECILDI_ETKISIZ =
+    "Çocukluk mahsubu Seçenek {} seçildi.\nBu belgede 18 yaşından önce kurumda geçen süre yok; seçenek hesabı "
+    "değiştirmez.";
 inline constexpr std::string_view COCUK_SECENEK_BICIMI = "Çocukluk seçeneği 1, 2 veya 3 olmalı.";
 
 // Escape reports.

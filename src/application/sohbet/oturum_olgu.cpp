@@ -95,7 +95,7 @@ std::string Oturum::_acik_kontrol_metni() {
     for (const auto& a : s.acik_kontrol) satir.push_back(bicimle(ACIK_SATIR, {a.isaret, a.madde, a.metin}));
     std::vector<std::string> uygulanan;
     for (const auto& n : s.gerekce)
-        if (acik_nedeni(n)) uygulanan.push_back("  • " + n);
+        if (acik_nedeni(n)) uygulanan.push_back("  • " + kirp(n));
     if (!uygulanan.empty()) {
         satir.emplace_back("");
         satir.emplace_back(ACIK_UYGULANANLAR);

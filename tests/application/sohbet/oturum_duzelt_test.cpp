@@ -307,3 +307,161 @@ TEST(AlanGirisi, BelgeAlanlariGirilir) {
 }  // namespace
 
 }  // namespace kovelti::test
+
+namespace kovelti::test {
+
+namespace {
+
+const OzelInfazUsulu* usul(const OzelInfazDegerlendirme& d, std::string_view fikra) {
+    for (const auto& u : d.usuller)
+        if (u.fikra == fikra) return &u;
+    return nullptr;
+}
+
+}  // namespace
+
+// Two escapes in the notes bar the open institution (8/2-c); "firar yok" lifts the
+// obstacle. Total 730 days ≤ 3 years: directly open, so the earliest date is the entry.
+TEST(Olgular, FirarBildirimiAcikKontrolunuDegistirir) {
+    auto o = yeni_oturum();
+    o->belge_ekle(sohbet_veri("iki_firar.txt"));
+    const std::string once = o->_acik_kontrol_metni();
+    EXPECT_TRUE(baslar_ile(once, "AÇIK KURUMA AYRILMA — AYRILAMAZ / hakkı yok (KS 07.06.2023)\n"
+                                 "Açık Ceza İnfaz Kurumlarına Ayrılma Yönetmeliği (son değişiklik RG 4/6/2025-32920):\n"))
+        << once;
+    EXPECT_TRUE(icerir(once, "\n  ✗ md. 8/2-c: çocuk eğitimevi dışında 2 firar kaydı var (01.03.2023, 01.09.2023)")) << once;
+    EXPECT_TRUE(icerir(once, "\n\nHesapta uygulananlar:\n  • ")) << once;
+    EXPECT_FALSE(icerir(once, "•  ")) << "reasons are trimmed";
+
+    const std::string c = o->mesaj("firar yok");
+    EXPECT_EQ(o->firar_secim, "yok");
+    EXPECT_TRUE(baslar_ile(c, "Kaydedildi: firar yok.\n\nAÇIK KURUMA AYRILMA — en erken 10.10.2022 (KS 07.06.2023)\n")) << c;
+    EXPECT_FALSE(icerir(c, "✗ md. 8/2-c")) << c;
+    EXPECT_FALSE(icerir(c, "SİZDEN İSTENEN")) << "no next step follows";
+
+    // A closed-institution escape reported by the user bars it on a clean document.
+    auto k = yeni_oturum();
+    k->belge_ekle(denetim_belgesi("uyumlu_tefrik.txt"));
+    EXPECT_TRUE(icerir(k->_acik_kontrol_metni(), "AÇIK KURUMA AYRILMA — en erken 10.10.2022 (KS 07.06.2023)"));
+    const std::string kapali = k->komut_isle(komut_deger("firar_bildir", "kapali"));
+    EXPECT_TRUE(baslar_ile(kapali, "Kaydedildi: kapalı kurumdan firar.\n\nAÇIK KURUMA AYRILMA — AYRILAMAZ / hakkı yok"))
+        << kapali;
+    EXPECT_TRUE(icerir(kapali, "✗ md. 8/2-c: kapalı kurumdan firar etmiş (kullanıcı bildirdi)")) << kapali;
+    // The training-home answer is stored on the document.
+    EXPECT_TRUE(baslar_ile(k->komut_isle(komut_deger("firar_bildir", "egitimevi")),
+                           "Kaydedildi: firar çocuk eğitimevinden (açığa engel değil).\n\nAÇIK KURUMA AYRILMA"));
+    EXPECT_EQ(k->bs->md.egitimevi_bildirimi, true);
+}
+
+TEST(Olgular, FirarBelgesiz) {
+    auto o = yeni_oturum();
+    EXPECT_EQ(o->komut_isle(komut_deger("firar_bildir", "acik_ilk")), "Kaydedildi: açık kurumdan ilk kez firar.");
+    EXPECT_EQ(o->firar_secim, "acik_ilk");
+    EXPECT_EQ(o->komut_isle(komut_deger("firar_bildir", "egitimevi_degil")),
+              "Eğitimevi bilgisi belgeye yazılır: önce bir müddetname ekleyin.");
+    EXPECT_TRUE(baslar_ile(o->komut_isle(komut_deger("firar_bildir", "belki")), "Firar bilgisini anlayamadım"));
+    EXPECT_EQ(o->firar_secim, "acik_ilk");
+    EXPECT_EQ(o->_acik_kontrol_metni(), "Açık kontrolü için önce eksik bilgileri tamamlayın ('devam').");
+}
+
+// cocuk_katlanmis: 60 days of custody at 16, doubled by the document (provisional 6/4).
+// Choosing option 2 (107/5: one to one from 15) makes the check say the document counted
+// 60 days too many.
+TEST(Olgular, CocukSecenegi) {
+    auto o = yeni_oturum();
+    o->belge_ekle(denetim_belgesi("cocuk_katlanmis.txt"));
+    const std::string c = o->mesaj("çocuk seçenek 2");
+    EXPECT_TRUE(baslar_ile(c, "Çocukluk mahsubu Seçenek 2 seçildi: DÖNEM 2 — 31.03.2020 – 17.08.2026 arası suçlar "
+                              "(107/5, istisnasız).\nGerekçe: 5275 107/5 (7242): 15 yaşını doldurmamış")) << c;
+    EXPECT_TRUE(icerir(c, "\n\nKontroller:\n")) << c;
+    EXPECT_TRUE(icerir(c, "  ! Çocukluk mahsubu: Seçtiğiniz Seçenek 2 ile ek +0 gün olmalı: belge 60 gün FAZLA saymış."))
+        << c;
+    EXPECT_EQ(o->bs->md.cocuk_secim, 2);
+    const std::string bir = o->komut_isle(komut_deger("cocuk_secenek", "1"));
+    EXPECT_FALSE(icerir(bir, "FAZLA saymış")) << bir;
+    EXPECT_EQ(o->komut_isle(komut_deger("cocuk_secenek", "4")), "Çocukluk seçeneği 1, 2 veya 3 olmalı.");
+    EXPECT_EQ(o->bs->md.cocuk_secim, 1);
+
+    auto y = yeni_oturum();
+    y->belge_ekle(denetim_belgesi("uyumlu_tefrik.txt"));
+    const std::string e = y->komut_isle(komut_deger("cocuk_secenek", "3"));
+    EXPECT_TRUE(baslar_ile(e, "Çocukluk mahsubu Seçenek 3 seçildi.\nBu belgede 18 yaşından önce kurumda geçen süre yok"))
+        << e;
+    EXPECT_EQ(ks(*y), TEFRIK_KS);
+}
+
+// 730 days × 1/3 = 243.3 → 244 days from 01.11.2022 = 03.07.2023.
+TEST(Olgular, YuksekGuvenlikGirisi) {
+    auto b = yeni_oturum();
+    EXPECT_EQ(b->mesaj("yüksek güvenlikliye giriş 01.11.2022"),
+              "Yüksek güvenlikliye giriş 01.11.2022 olarak kaydedildi. Müddetname ekleyince hesaplanır.");
+    EXPECT_FALSE(b->_yuksek_guvenlik());
+
+    auto o = yeni_oturum();
+    o->belge_ekle(denetim_belgesi("uyumlu_tefrik.txt"));
+    EXPECT_EQ(o->komut_isle(komut_deger("yg_giris", "30.02.2020")), "Tarihi GG.AA.YYYY biçiminde yazın.");
+    EXPECT_FALSE(o->yg_giris);
+    const std::string c = o->mesaj("yüksek güvenlikliye giriş 01.11.2022");
+    EXPECT_TRUE(baslar_ile(c, "Yüksek güvenlikliye giriş 01.11.2022 olarak kaydedildi.\n\nYÜKSEK GÜVENLİKLİ")) << c;
+    EXPECT_TRUE(icerir(c, "toplam ceza 730 gün × 1/3 = 244 gün yüksek güvenlikli kurumda → en erken 03.07.2023")) << c;
+    auto yg = o->_yuksek_guvenlik();
+    ASSERT_TRUE(yg);
+    EXPECT_EQ(tr(yg->tarih), "03.07.2023");
+    EXPECT_FALSE(yg->baslangic_varsayildi);
+}
+
+// The sex: typed, else the document's field ("K" standing alone, "ERKEK"), else the
+// special circumstance of a mother of a small child.
+TEST(Olgular, CinsiyetVeOzelInfaz) {
+    auto k = yeni_oturum();
+    k->belge_ekle(sohbet_veri("cinsiyet_k.txt"));
+    auto d = k->_ozel_infaz();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(usul(*d, "110/2"));
+    EXPECT_EQ(usul(*d, "110/2")->durum, "uygun");
+
+    auto e = yeni_oturum();
+    e->belge_ekle(sohbet_veri("cinsiyet_erkek.txt"));
+    d = e->_ozel_infaz();
+    ASSERT_TRUE(d && usul(*d, "110/2"));
+    EXPECT_EQ(usul(*d, "110/2")->durum, "uygun_degil");
+    e->mesaj("hesapla");
+    const bool sonuc_vardi = e->sonuc.has_value();
+    const std::string c = e->komut_isle(komut_deger("cinsiyet", "kadin"));
+    EXPECT_TRUE(baslar_ile(c, "Hükümlünün cinsiyeti 'kadın' olarak kaydedildi (özel infaz usulleri ve 105/A/3 "
+                              "değerlendirmesinde kullanılır).\n\nÖZEL İNFAZ USULLERİ")) << c;
+    EXPECT_EQ(e->sonuc.has_value(), sonuc_vardi) << "sex enters only the special-execution assessment";
+    d = e->_ozel_infaz();
+    EXPECT_EQ(usul(*d, "110/2")->durum, "uygun");
+    EXPECT_EQ(e->komut_isle(komut_deger("cinsiyet", "belirsiz")), "Cinsiyeti 'kadın' veya 'erkek' olarak yazın.");
+    EXPECT_EQ(e->cinsiyet, "kadin");
+
+    // No sex anywhere: the special circumstance decides.
+    auto n = yeni_oturum();
+    n->belge_ekle(denetim_belgesi("uyumlu_tefrik.txt"));
+    EXPECT_EQ(usul(*n->_ozel_infaz(), "110/2")->durum, "sartli");
+    n->mesaj("0-6 yaş çocuğu olan kadın");
+    EXPECT_EQ(usul(*n->_ozel_infaz(), "110/2")->durum, "uygun");
+    EXPECT_FALSE(yeni_oturum()->_ozel_infaz());
+}
+
+TEST(Olgular, OzelDurumEklenirKaldirilir) {
+    auto o = yeni_oturum();
+    o->belge_ekle(denetim_belgesi("uyumlu_tefrik.txt"));
+    const std::string c = o->mesaj("ağır hasta");
+    EXPECT_TRUE(baslar_ile(c, "Özel durum eklendi: Ağır hastalık/engellilik/kocama (105/A/3-b)\n\n")) << c;
+    EXPECT_EQ(o->ozel_durumlar, (std::set<std::string>{"agir_hasta"}));
+    Komut k = komut_deger("ozel_durum", "agir_hasta");
+    k.ekstra["kaldir"] = true;
+    EXPECT_TRUE(baslar_ile(o->komut_isle(k), "Özel durum kaldırıldı: Ağır hastalık/engellilik/kocama (105/A/3-b)"));
+    EXPECT_TRUE(o->ozel_durumlar.empty());
+    EXPECT_EQ(o->komut_isle(komut_deger("ozel_durum", "uzun_boylu")),
+              "Bu özel durumu tanımıyorum: '0-6 yaş çocuğu olan kadın' veya 'ağır hasta' yazın.");
+    EXPECT_TRUE(o->ozel_durumlar.empty());
+    // Without a document the reply has no next step.
+    auto b = yeni_oturum();
+    EXPECT_EQ(b->komut_isle(komut_deger("ozel_durum", "kadin_0_6")),
+              "Özel durum eklendi: 0-6 yaş çocuğu olan kadın hükümlü (105/A/3-a; 30.03.2020 öncesi suçlarda GM 6/2)");
+}
+
+}  // namespace kovelti::test
