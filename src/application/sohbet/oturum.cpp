@@ -3,6 +3,7 @@
 #include "application/anlama/katalog.hpp"
 #include "application/anlama/kural.hpp"
 #include "application/belge/not_denetimi.hpp"
+#include "application/kurum/kurum_ayarlari.hpp"
 
 #include "application/sohbet/sohbet_metinler.hpp"
 #include "domain/hesap/hesap_metin.hpp"
@@ -46,21 +47,33 @@ std::string guncellik_metni(const KuralSeti& k, const Tarih& bugun) {
     return bicimle(GUNCELLIK_TAZE, {tr(tarih)});
 }
 
-std::optional<std::string> ayar_metni(const Json& ayarlar, const char* anahtar) {
-    auto it = ayarlar.find(anahtar);
-    if (it == ayarlar.end() || !it->is_string() || it->get<std::string>().empty()) return std::nullopt;
-    return it->get<std::string>();
+// A value not among the setting's options (a hand-edited file) counts as not fixed,
+// so the question is asked instead of an engine failure later.
+bool gecerli_ayar(std::string_view anahtar, std::string_view deger) {
+    const KurumAyari* ayar = kurum_ayari(anahtar);
+    if (!ayar || deger.empty()) return false;
+    for (std::size_t i = 0; i < ayar->secenek_sayisi; ++i)
+        if (ayar->secenekler[i].deger == deger) return true;
+    return false;
 }
 
 }  // namespace
 
+std::optional<std::string> kurum_ayari_degeri(const Json& ayarlar, std::string_view anahtar) {
+    if (!ayarlar.is_object()) return std::nullopt;
+    auto it = ayarlar.find(anahtar);
+    if (it == ayarlar.end() || !it->is_string() || !gecerli_ayar(anahtar, it->get<std::string>())) return std::nullopt;
+    return it->get<std::string>();
+}
+
 std::string Oturum::karsilama() const {
-    std::string s = std::string(KARSILAMA_1) + "\n";
-    s += bicimle(KARSILAMA_SURUM, {k->surum, llm ? MODEL_ACIK : MODEL_KAPALI}) + "\n";
     // The legislation library is not part of the program yet: always empty.
-    s += std::string(KUTUPHANE_BOS) + "\n";
-    s += guncellik_metni(*k, bugun()) + "\n";
-    s += KARSILAMA_SON;
+    std::string s(KARSILAMA_1);
+    for (const std::string& satir : {bicimle(KARSILAMA_SURUM, {k->surum, llm ? MODEL_ACIK : MODEL_KAPALI}),
+                                     std::string(KUTUPHANE_BOS), guncellik_metni(*k, bugun()), std::string(KARSILAMA_SON)}) {
+        s += '\n';
+        s += satir;
+    }
     return s;
 }
 
@@ -68,11 +81,11 @@ void Oturum::ayarlari_yenile(const std::optional<Json>& ayarlar) {
     Json a = ayarlar ? *ayarlar : kurum_dosyasi_;
     if (!a.is_object()) a = Json::object();
     kurum = a;
-    acik_sayim = ayar_metni(a, "acik_sayim");
-    gm_sayim = ayar_metni(a, "gm10_kapali_sayim");
-    onda_sayim = ayar_metni(a, "onda_bir_yuvarlama");
-    if (!bs || !yontem) yontem = ayar_metni(a, "yontem");
-    if (!bs || !geri_sayim) geri_sayim = ayar_metni(a, "geri_sayim");
+    acik_sayim = kurum_ayari_degeri(a, "acik_sayim");
+    gm_sayim = kurum_ayari_degeri(a, "gm10_kapali_sayim");
+    onda_sayim = kurum_ayari_degeri(a, "onda_bir_yuvarlama");
+    if (!bs || !yontem) yontem = kurum_ayari_degeri(a, "yontem");
+    if (!bs || !geri_sayim) geri_sayim = kurum_ayari_degeri(a, "geri_sayim");
     sonuc.reset();
 }
 
@@ -129,7 +142,10 @@ std::string Oturum::_eski_tip_cevabi(std::string_view metin) const {
     };
     if (sart.bulur(kucuk)) return iceren({"Şartla", "ESKİ", "Başlangıç", "yatar"});
     if (bihak.bulur(kucuk)) return iceren({"Bihakkın", "ESKİ", "Başlangıç"});
-    return std::string(ESKI_TIP_OZET) + "\n" + birlestir(bulgular, "\n");
+    std::string s(ESKI_TIP_OZET);
+    s += '\n';
+    s += birlestir(bulgular, "\n");
+    return s;
 }
 
 std::string Oturum::_mesaj_ic(std::string_view metin) {

@@ -134,6 +134,9 @@ private:
     Komut _tani(std::string_view metin);            // recognition with the pending question
 };
 
+// The value a setting fixes; absent when unset or not one of that setting's values.
+std::optional<std::string> kurum_ayari_degeri(const Json& ayarlar, std::string_view anahtar);
+
 // Every command's handler, by `niyet`; nullptr for an unknown command. The table is in
 // sohbet_tablo.cpp, one line per command; each family of handlers declares them in its own header.
 Isleyici isleyici_bul(std::string_view niyet);

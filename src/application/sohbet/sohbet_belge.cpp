@@ -59,13 +59,8 @@ namespace {
 
 void belge_kararlarini_sifirla(Oturum& o) {
     o.oneri_kabul.reset();
-    o.yontem = o.kurum.contains("yontem") && o.kurum["yontem"].is_string() && !o.kurum["yontem"].get<std::string>().empty()
-                   ? std::optional<std::string>(o.kurum["yontem"].get<std::string>())
-                   : std::nullopt;
-    o.geri_sayim = o.kurum.contains("geri_sayim") && o.kurum["geri_sayim"].is_string() &&
-                           !o.kurum["geri_sayim"].get<std::string>().empty()
-                       ? std::optional<std::string>(o.kurum["geri_sayim"].get<std::string>())
-                       : std::nullopt;
+    o.yontem = kurum_ayari_degeri(o.kurum, "yontem");
+    o.geri_sayim = kurum_ayari_degeri(o.kurum, "geri_sayim");
     o.yg_giris.reset();
     o.firar_secim.reset();
     o.oneri_kararlari.clear();

@@ -11,6 +11,18 @@
 
 namespace kovelti {
 
+namespace {
+
+// A leading sentence, an empty line and what follows.
+std::string ardindan(std::string_view on, std::string_view sonra) {
+    std::string s(on);
+    s += "\n\n";
+    s += sonra;
+    return s;
+}
+
+}  // namespace
+
 std::string _k_dogum_gir(Oturum& o, const Komut& k) {
     if (!o.bs) return std::string(ONCE_YUKLEYIN);
     const std::string deger = k.deger.value_or("");
@@ -26,7 +38,7 @@ std::string _k_onay(Oturum& o, const Komut&) {
     o.oneri_kabul = true;
     o.oneri_kararlari.emplace_back(o.bs->oneriler, true);
     o.sonuc.reset();
-    return std::string(ONERI_KABUL) + "\n\n" + o._sonraki_adim();
+    return ardindan(ONERI_KABUL, o._sonraki_adim());
 }
 
 std::string _k_red(Oturum& o, const Komut&) {
@@ -34,7 +46,7 @@ std::string _k_red(Oturum& o, const Komut&) {
     o.oneri_kabul = false;
     o.oneri_kararlari.emplace_back(o.bs->oneriler, false);
     o.sonuc.reset();
-    return std::string(ONERI_RED) + "\n\n" + o._sonraki_adim();
+    return ardindan(ONERI_RED, o._sonraki_adim());
 }
 
 namespace {
@@ -66,7 +78,7 @@ std::string yontem_hatirlatmasi(Oturum& o, const std::string& yontem) {
     }
     const auto ks_tutan = tutan_yontemler(*ks, md.ks_belge, true);
     const auto hk_tutan = tutan_yontemler(*ks, md.hakederek_belge, false);
-    if (ks_tutan.empty() && hk_tutan.empty()) return std::string(HIC_TUTMUYOR) + "\n\n";
+    if (ks_tutan.empty() && hk_tutan.empty()) return ardindan(HIC_TUTMUYOR, "");
     const std::string ad(yontem_adi(yontem));
     auto icinde = [&](const std::vector<std::string>& v) { return std::find(v.begin(), v.end(), ad) != v.end(); };
     // A date some method reproduces and the chosen one does not is worth the reminder,
@@ -78,9 +90,10 @@ std::string yontem_hatirlatmasi(Oturum& o, const std::string& yontem) {
     if (!ks_tutan.empty()) liste.push_back("KS: " + birlestir(ks_tutan, ", "));
     if (!hk_tutan.empty()) liste.push_back("hakederek: " + birlestir(hk_tutan, ", "));
     const Sonuc& secilen = ks->sonuc(yontem);
-    return bicimle(HATIRLATMA, {ad, tr(secilen.kosullu_salivere), tr(md.ks_belge), tr(secilen.hakederek),
-                                tr(md.hakederek_belge), birlestir(liste, "; ")}) +
-           "\n" + std::string(HATIRLATMA_2) + "\n\n";
+    std::string s = bicimle(HATIRLATMA, {ad, tr(secilen.kosullu_salivere), tr(md.ks_belge), tr(secilen.hakederek),
+                                         tr(md.hakederek_belge), birlestir(liste, "; ")});
+    s += '\n';
+    return ardindan(s + std::string(HATIRLATMA_2), "");
 }
 
 }  // namespace

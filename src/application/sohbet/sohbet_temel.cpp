@@ -11,9 +11,18 @@ namespace kovelti {
 std::string _k_selam(Oturum& o, const Komut& k) {
     const std::string tur = k.deger.value_or("selam");
     const std::string belge = o.bs ? bicimle(BELGE_CUMLESI_VAR, {o.dosya_adi}) : std::string(BELGE_CUMLESI_YOK);
-    if (tur == "selam") return std::string(SELAM) + belge;
-    if (tur == "hal") return std::string(HAL) + belge;
-    if (tur == "gorev") return std::string(TANITIM) + "\n\n" + std::string(GOREV_SON);
+    std::string s;
+    if (tur == "selam" || tur == "hal") {
+        s = tur == "selam" ? SELAM : HAL;
+        s += belge;
+        return s;
+    }
+    if (tur == "gorev") {
+        s = TANITIM;
+        s += "\n\n";
+        s += GOREV_SON;
+        return s;
+    }
     if (tur == "tesekkur") return std::string(TESEKKUR);
     if (tur == "veda") return std::string(VEDA);
     return std::string(SELAM_KISA);

@@ -67,6 +67,16 @@ TEST(BelgeDiyalogu, UyumluBelgeYontemVeGeriSayimSorulupHesaplanir) {
     EXPECT_EQ(o->geri_sayim, "lehe");
 }
 
+// A value that is not one of the setting's options is not a fixed choice: the question comes.
+TEST(BelgeDiyalogu, GecersizKurumAyariSorulur) {
+    auto o = yeni_oturum(SOHBET_BUGUN, false, Json{{"yontem", "en_iyisi"}, {"geri_sayim", 3}, {"acik_sayim", "tum"}});
+    EXPECT_FALSE(o->yontem);
+    EXPECT_FALSE(o->geri_sayim);
+    EXPECT_EQ(o->acik_sayim, "tum");
+    o->belge_ekle(denetim_belgesi("uyumlu_tefrik.txt"));
+    EXPECT_EQ(o->bekleyen, "yontem");
+}
+
 // Settings that fix the method and the countdown skip both questions.
 TEST(BelgeDiyalogu, KurumAyarlariSorulariAtlatir) {
     auto o = yeni_oturum(SOHBET_BUGUN, false, Json{{"yontem", "tefrik"}, {"geri_sayim", "lehe"}});
@@ -340,6 +350,9 @@ TEST(BelgeEkleme, EskiTipBelgeKisaCevaplarla) {
     const std::string genel = o->mesaj("ne durumda");
     EXPECT_TRUE(baslar(genel, "Bu ESKİ TİP (Örnek:14) müddetnamede yalnız şartla ve bihakkın tahliye denetlenir:\n"));
     EXPECT_FALSE(o->_anlik()) << "an old-type sheet has no snapshot";
+    // A file name goes to recognition: a new document, not the old-type short answer.
+    const std::string dosya = o->mesaj("C:\\Belgeler\\yeni.PDF");
+    EXPECT_FALSE(baslar(dosya, "Bu ESKİ TİP")) << dosya;
 }
 
 TEST(BelgeEkleme, IkinciBelgeOncekiniAnar) {
