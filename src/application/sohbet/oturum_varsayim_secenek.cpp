@@ -137,6 +137,7 @@ std::string cevap(Oturum& o, const Json& h) {
 
 std::string _k_varsayim(Oturum& o, const Komut& k) {
     const Json h = k.ekstra.is_object() ? k.ekstra : Json::object();
+    if (str(h, "madde").empty()) return std::string(m::HANGI_SUC);
     if (auto hata = varsayim_sure_hatasi(h, k.ham)) return *hata;
     o.son_varsayim = h.dump();
     std::string s = cevap(o, h);
@@ -154,7 +155,9 @@ std::string _k_varsayim_fikra(Oturum& o, const Komut& k) {
     o.son_varsayim = h.dump();
     o.bekleyen.reset();
     try {
-        return cevap(o, h);
+        std::string s = cevap(o, h);
+        if (s.find(m::SECENEK_ISARETI) != std::string::npos) o.bekleyen = "varsayim_fikra";
+        return s;
     } catch (const EksikBilgi& e) {
         Json genel = h;
         genel.erase("fikra");

@@ -119,6 +119,75 @@ TEST(DisiplinDiyalog, IyiHalTarihiDogrudan) {
     EXPECT_EQ(o->iyi_hal, t(15, 3, 2027));
 }
 
+TEST(DisiplinDiyalog, BelgeliSonucaEtkisiOnceSonra) {
+    auto o = yeni_oturum();
+    o->belge_ekle(denetim_belgesi("uyumlu_tefrik.txt"));
+    o->yontem = "tefrik";
+    o->geri_sayim = "lehe";
+    (void)o->_sonraki_adim();
+    ASSERT_TRUE(o->sonuc);
+    const std::string once = tr(o->sonuc->kosullu_salivere);
+    o->mesaj("disiplin cezası var");
+    o->mesaj("6");
+    const std::string c = o->mesaj("01.12.2026 10 gün");
+    EXPECT_TRUE(icerir(c, "İYİ HAL tarihi 11.06.2027.")) << c;
+    EXPECT_TRUE(icerir(c, "\n\nTarihlere etkisi (önce → sonra):\n  Açık    : ")) << c;
+    EXPECT_TRUE(icerir(c, "\n  DS      : ")) << c;
+    EXPECT_TRUE(icerir(c, "\n  Koşullu : " + once + " → ")) << c;
+    ASSERT_TRUE(o->sonuc);
+    EXPECT_NE(tr(o->sonuc->kosullu_salivere), once);
+    EXPECT_TRUE(icerir(c, tr(o->sonuc->kosullu_salivere) + "   (ertelendi)")) << c;
+}
+
+TEST(DisiplinDiyalog, OnSekizYasAltindaCocukListesiVeKararTarihi) {
+    auto o = yeni_oturum();
+    o->belge_ekle(denetim_belgesi("uyumlu_tefrik.txt"));
+    o->bs->md.dogum_tarihi = t(1, 5, 2010);   // 16 on the fixed today
+    std::string c = o->mesaj("disiplin cezası var");
+    EXPECT_TRUE(icerir(c, "Hangi disiplin cezası? Numarasını yazın (ÇOCUK hükümlü cezaları):")) << c;
+    EXPECT_TRUE(icerir(c, "  9) Odaya kapatma\n       ceza 1-5 gün · iyi hal: karardan 90 gün sonra")) << c;
+    c = o->mesaj("9");
+    EXPECT_TRUE(icerir(c, "Çocuklarda süre KARAR tarihinden başlar (48/5).")) << c;
+    // 10.12.2026 + 90 days = 10.03.2027.
+    c = o->mesaj("10.12.2026");
+    EXPECT_TRUE(icerir(c, "Disiplin cezası kaydedildi: Odaya kapatma — karar 10.12.2026")) << c;
+    EXPECT_TRUE(icerir(c, "5275 md. 48/5: karar tarihinden 90 gün sonra kaldırılır → İYİ HAL tarihi 10.03.2027.")) << c;
+    // A code the children's list lacks ends the dialogue.
+    c = o->komut_isle([] {
+        Komut k = komut("disiplin_sor");
+        k.ekstra = Json::parse(R"({"kod":"hucre_44_2","kod_kesin":true})");
+        return k;
+    }());
+    EXPECT_EQ(c, "'hucre_44_2' bu hükümlü için geçerli bir disiplin cezası değil.");
+    EXPECT_FALSE(o->bekleyen);
+    EXPECT_FALSE(o->disiplin_taslak);
+    EXPECT_EQ(o->disiplinler.size(), 1u);
+}
+
+TEST(DisiplinDiyalog, GecersizTarihKaydetmez) {
+    auto o = yeni_oturum();
+    o->mesaj("disiplin cezası var");
+    o->mesaj("6");
+    const std::string c = o->mesaj("30.02.2026 5 gün");
+    EXPECT_TRUE(icerir(c, "'30.02.2026' geçerli bir tarih değil.")) << c;
+    EXPECT_TRUE(o->disiplinler.empty());
+    EXPECT_EQ(o->bekleyen, "disiplin_tarih");
+    EXPECT_EQ(o->komut_isle(komut_deger("disiplin_ekle", "31.04.2026")),
+              "Tarihi GG.AA.YYYY biçiminde yazın (örn: 'disiplin ziyaretçi 10.01.2027').");
+    EXPECT_TRUE(o->disiplinler.empty());
+}
+
+TEST(DisiplinDiyalog, IptalTaslagiAtar) {
+    auto o = yeni_oturum();
+    o->mesaj("disiplin cezası var");
+    o->mesaj("6");
+    ASSERT_TRUE(o->disiplin_taslak);
+    o->mesaj("iptal");
+    EXPECT_FALSE(o->disiplin_taslak);
+    EXPECT_FALSE(o->bekleyen);
+    EXPECT_TRUE(o->disiplinler.empty());
+}
+
 TEST(DisiplinTablo, BilgiMetinleri) {
     const Json& k = sohbet_kurallari()->disiplin;
     EXPECT_EQ(_disiplin_bilgi(*disiplin_girisi(k["yetiskin"], "kinama"), false),

@@ -136,7 +136,6 @@ TEST(MesajYolu, SonrakiIslerinKomutlariDurustCevapVerir) {
         const char* niyet;
         std::string_view cevap;
     } satirlar[] = {
-        {"iyi_hal", SONRA_DISIPLIN},     {"disiplin_ekle", SONRA_DISIPLIN}, {"varsayim", SONRA_VARSAYIM},
         {"mevzuat_metin", SONRA_MEVZUAT}, {"kanun_bilgi", SONRA_MEVZUAT},  {"belge_sor", SONRA_BELGE},
         {"geri_bildirim_liste", SONRA_GERI_BILDIRIM}, {"sanal_yukle", SONRA_SANAL},
     };
