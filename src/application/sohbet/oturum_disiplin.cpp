@@ -7,6 +7,7 @@
 #include "application/sohbet/oturum_disiplin_metinler.hpp"
 #include "domain/hesap/hesap_metin.hpp"
 #include "ortak/desen.hpp"
+#include "ortak/hatalar.hpp"
 #include "ortak/metin.hpp"
 
 namespace kovelti {
@@ -28,6 +29,11 @@ std::string str(const Json& j, const char* ad) {
 long long sayi(const Json& j, const char* ad, long long yok = 0) {
     auto it = j.find(ad);
     return it != j.end() && it->is_number_integer() ? it->get<long long>() : yok;
+}
+
+bool evet(const Json& j, const char* ad) {
+    auto it = j.find(ad);
+    return it != j.end() && it->is_boolean() && it->get<bool>();
 }
 
 bool aralikli(const Json& g) { return g.contains("ceza_min") && g["ceza_min"].is_number_integer(); }
@@ -67,7 +73,7 @@ void kod_birlestir(const Json& tablo, Json& t, const Json& e) {
     if (kod != str(t, "kod") && !e.contains("sure") && t.contains("reddedilen_sure"))
         t["sure"] = t["reddedilen_sure"];
     t["kod"] = kod;
-    t["kod_kesin"] = e.value("kod_kesin", false);
+    t["kod_kesin"] = evet(e, "kod_kesin");
     t.erase("oneri_kod");
 }
 
@@ -78,7 +84,7 @@ void tarih_birlestir(Json& t, const Json& e) {
     if (d.size() >= 2) {
         t["baslangic"] = d[0];
         t["bitis"] = d[1];
-    } else if (e.value("bitis_mi", false)) {
+    } else if (evet(e, "bitis_mi")) {
         t["bitis"] = d[0];
     } else {
         t["baslangic"] = d[0];
@@ -104,7 +110,7 @@ void birlestir(const Oturum& o, Json& t, Json e, const std::string& ham) {
         t["kod_kesin"] = true;
         t.erase("sure");
     }
-    if (e.contains("kod") && e["kod"].is_string() && (!t.value("kod_kesin", false) || e.value("kod_kesin", false)))
+    if (e.contains("kod") && e["kod"].is_string() && (!evet(t, "kod_kesin") || evet(e, "kod_kesin")))
         kod_birlestir(tablo, t, e);
     tarih_birlestir(t, e);
     if (e.contains("sure")) t["sure"] = e["sure"];
@@ -184,7 +190,7 @@ std::optional<std::string> sure_kontrol(const Json& tablo, Json& t) {
     if (!g || !aralikli(*g) || !sureli(t)) return std::nullopt;
     const long long n = sure_sayi(t);
     const bool hucre_gun = baslar(str(t, "kod"), "hucre") && sure_birim(t) == "gun";
-    if (hucre_gun && !t.value("kod_kesin", false)) {
+    if (hucre_gun && !evet(t, "kod_kesin")) {
         const std::string kok = hucre_koku(str(t, "kod")) + "_44_";
         for (const auto& a : tablo)
             if (baslar(str(a, "kod"), kok) && araliginda(a, n)) { t["kod"] = str(a, "kod"); g = &a; break; }
@@ -275,7 +281,19 @@ std::string ilerle(Oturum& o, Json& t) {
 std::string _k_disiplin_sor(Oturum& o, const Komut& k) {
     Json t = o.disiplin_taslak.value_or(Json::object());
     birlestir(o, t, k.ekstra.is_object() ? k.ekstra : Json::object(), k.ham);
-    std::string cevap = ilerle(o, t);
+    std::string cevap;
+    try {
+        cevap = ilerle(o, t);
+    } catch (const EksikBilgi&) {
+        throw;
+    } catch (const DegerHatasi& e) {
+        // A date the engine cannot count with: the record is not kept, the dates asked again.
+        t.erase("baslangic");
+        t.erase("bitis");
+        t.erase("eylem");
+        o.bekleyen = "disiplin_tarih";
+        cevap = e.what();
+    }
     // A finished or refused punishment leaves no working record.
     if (o.bekleyen == "disiplin_tur" || o.bekleyen == "disiplin_tarih") o.disiplin_taslak = t;
     return cevap;

@@ -151,9 +151,11 @@ std::string _k_disiplin_eylem(Oturum& o, const Komut& k) {
         o.bekleyen = "disiplin_eylem";
         return bicimle(m::EYLEM_SONRA, {yazilan, tr(son.infaz_bitis)});
     }
-    son.eylem_tarihi = eylem;
+    DisiplinKaydi yeni = son;
+    yeni.eylem_tarihi = eylem;
+    const IyiHalHesabi h = disiplin_iyi_hal_hesabi(o, yeni);   // nothing changes when this fails
+    son = yeni;
     sonucu_sil(o);
-    const IyiHalHesabi h = disiplin_iyi_hal_hesabi(o, son);
     std::string s;
     if (*eylem >= GECICI8_SINIRI) {
         s = bicimle(m::EYLEM_SONRASI, {yazilan, tr(h.tarih)});
@@ -202,6 +204,8 @@ std::string _k_disiplin_ekle(Oturum& o, const Komut& k) {
             }
         }
     }
+    // A code the engine does not know for this convict is refused before it is kept.
+    (void)disiplin_iyi_hal_hesabi(o, kayit);
     o.disiplinler.push_back(kayit);
     sonucu_sil(o);
     std::string s = bicimle(m::EKLENDI, {ad_bul(o, kod), bitis_metni, std::to_string(o.disiplinler.size())});

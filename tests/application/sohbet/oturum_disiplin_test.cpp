@@ -188,6 +188,19 @@ TEST(DisiplinDiyalog, IptalTaslagiAtar) {
     EXPECT_TRUE(o->disiplinler.empty());
 }
 
+TEST(DisiplinDiyalog, TekCumledeBilinmeyenKodSaklanmaz) {
+    auto o = yeni_oturum();
+    Komut k = komut_deger("disiplin_ekle", "10.01.2026");
+    k.ekstra["kod"] = "yok_boyle";
+    const std::string c = o->komut_isle(k);
+    EXPECT_TRUE(icerir(c, "Disiplin cezası türü tanınmadı: 'yok_boyle'")) << c;
+    EXPECT_TRUE(o->disiplinler.empty());
+    // A field of the wrong type in the facts is ignored, not thrown.
+    Komut s = komut("disiplin_sor");
+    s.ekstra = Json::parse(R"({"kod_kesin":5,"bitis_mi":"x","sure":["a",1],"tarihler":[3]})");
+    EXPECT_TRUE(icerir(o->komut_isle(s), "Hangi disiplin cezası?"));
+}
+
 TEST(DisiplinTablo, BilgiMetinleri) {
     const Json& k = sohbet_kurallari()->disiplin;
     EXPECT_EQ(_disiplin_bilgi(*disiplin_girisi(k["yetiskin"], "kinama"), false),
