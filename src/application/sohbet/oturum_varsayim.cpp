@@ -283,6 +283,8 @@ std::string _varsayim_tek(const Json& h, const KuralSeti& k, const Tarih& bugun)
 }
 
 std::optional<std::string> varsayim_sure_hatasi(const Json& h, const std::string& ham) {
+    if (auto st = secimli(h, "suc_tarihi"); st && !tarih_oku(degistir(*st, "-", ".")))
+        return bicimle(m::SUC_TARIHI_BICIMI, {*st});
     const std::int64_t gun = ceza_gunu(h);
     if (gun > std::int64_t{VARSAYIM_EN_FAZLA_YIL} * 365)
         return bicimle(m::COK_UZUN_CEZA, {ceza_metni(h), std::to_string(VARSAYIM_EN_FAZLA_YIL)});

@@ -30,7 +30,7 @@ std::string varsayim_cevapla(const Json& harita, const KuralSeti& k, const Tarih
 // The answer for one paragraph choice; EksikBilgi naming FIKRA or BENT when one is needed.
 std::string _varsayim_tek(const Json& harita, const KuralSeti& k, const Tarih& bugun);
 std::vector<FikraSecenegi> fikra_secenekleri(const KuralSeti& k, const Json& harita);
-// The reply for a sentence length that cannot be calculated; absent when it can.
+// The reply for a sentence length or crime date that cannot be calculated; absent when it can.
 std::optional<std::string> varsayim_sure_hatasi(const Json& harita, const std::string& ham);
 
 std::string _k_varsayim(Oturum& o, const Komut& k);

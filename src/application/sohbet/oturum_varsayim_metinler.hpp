@@ -76,6 +76,9 @@ inline constexpr std::string_view GECERLI_SECENEKLER = "{} Geçerli seçenekler:
 
 inline constexpr std::string_view SIFIR_CEZA =
     "Ceza süresi 0 olamaz. Süreyi yıl, ay ve gün olarak yazın (örn. '5 yıl hapis alan biri ne zaman çıkar').";
+inline constexpr std::string_view SUC_TARIHI_BICIMI =
+    "Suç tarihi '{}' geçerli bir tarih değil. GG.AA.YYYY biçiminde yazın ya da tarihsiz sorun (bütün dönemler "
+    "hesaplanır).";
 inline constexpr std::string_view COK_UZUN_CEZA =
     "Yazdığınız ceza ({}) varsayımsal hesap için fazla uzun: en çok {} yıllık bir ceza hesaplanır. Süreyi kontrol edip "
     "yeniden yazın.";

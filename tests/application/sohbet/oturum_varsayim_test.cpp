@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
     Durumlar, VarsayimKotuSure,
     ::testing::Values(KotuSure{"BesYuzYil", "500 yıl hapis alan biri ne zaman çıkar", "fazla uzun: en çok 100 yıllık"},
                       KotuSure{"SifirYil", "0 yıl ceza TCK 132 oranı kaç", "Ceza süresi 0 olamaz."},
-                      KotuSure{"SifirGun", "hırsızlık 0 gün ceza koşullu ne zaman", "Ceza süresi 0 olamaz."}),
+                      KotuSure{"SifirGun", "hırsızlık 0 gün ceza koşullu ne zaman", "Ceza süresi 0 olamaz."},
+                      KotuSure{"SucTarihiYok", "suç tarihi 30.02.2020 hırsızlık 2 yıl koşullu ne zaman",
+                               "Suç tarihi '30.02.2020' geçerli bir tarih değil."}),
     [](const auto& i) { return std::string(i.param.ad); });
 
 TEST(Varsayim, FikraHatirlanmadanSorulursa) {
