@@ -205,7 +205,10 @@ std::optional<std::string> sure_kontrol(const Json& tablo, Json& t) {
 }
 
 std::string tur_sorusu(const Json& tablo, bool cocuk) {
-    std::string s = std::string(m::TUR_GIRIS) + "\n\n" + std::string(cocuk ? m::TUR_SORU_COCUK : m::TUR_SORU);
+    // Appended piece by piece: a temporary chain here trips GCC 12's -Warray-bounds.
+    std::string s(m::TUR_GIRIS);
+    s += "\n\n";
+    s += cocuk ? m::TUR_SORU_COCUK : m::TUR_SORU;
     for (std::size_t i = 0; i < tablo.size(); ++i)
         s += "\n" + bicimle(m::TUR_SATIRI, {std::to_string(i + 1), str(tablo[i], "ad"), _disiplin_bilgi(tablo[i], cocuk)});
     return s + "\n" + std::string(m::TUR_SONU);
