@@ -2,6 +2,8 @@
 // unless a case loads one; dates worked out by hand from 5275 md. 48 and the rule file.
 #include <gtest/gtest.h>
 
+#include "application/anlama/alt_tanima.hpp"
+#include "application/anlama/normalize.hpp"
 #include "application/sohbet/oturum_disiplin.hpp"
 #include "application/sohbet/sohbet_test_yardim.hpp"
 
@@ -199,6 +201,25 @@ TEST(DisiplinDiyalog, TekCumledeBilinmeyenKodSaklanmaz) {
     Komut s = komut("disiplin_sor");
     s.ekstra = Json::parse(R"({"kod_kesin":5,"bitis_mi":"x","sure":["a",1],"tarihler":[3]})");
     EXPECT_TRUE(icerir(o->komut_isle(s), "Hangi disiplin cezası?"));
+}
+
+// Every punishment of both lists, typed by its own name, is recognised as its own code,
+// and that code is found again in the list the dialogue uses.
+TEST(DisiplinTablo, HerKodAdindanTaniniyor) {
+    const Json& d = sohbet_kurallari()->disiplin;
+    std::size_t sayi = 0;
+    for (const char* liste : {"yetiskin", "cocuk"}) {
+        for (const auto& g : d[liste]) {
+            const std::string ad = g["ad"].get<std::string>(), kod = g["kod"].get<std::string>();
+            const std::string mesaj = ad + " cezası aldı";
+            const Json r = disiplin_cozumle(normalize(mesaj), mesaj);
+            ASSERT_TRUE(r.contains("kod")) << liste << ": " << ad;
+            EXPECT_EQ(r["kod"], kod) << liste << ": " << ad;
+            EXPECT_NE(disiplin_girisi(d[liste], r["kod"].get<std::string>()), nullptr) << ad;
+            ++sayi;
+        }
+    }
+    EXPECT_GT(sayi, 10u);
 }
 
 TEST(DisiplinTablo, BilgiMetinleri) {
