@@ -17,6 +17,7 @@
 #include "application/belge/belge_bulgu.hpp"
 #include "application/belge/belge_isle.hpp"
 #include "domain/hesap/hesap_kayitlar.hpp"
+#include "domain/hesap/ozel_infaz.hpp"
 #include "domain/kural/kural_seti.hpp"
 #include "ortak/json.hpp"
 #include "ortak/tarih.hpp"
@@ -85,6 +86,11 @@ public:
     std::optional<Sonuc> _onizleme();
     std::optional<Karsilastirma> _yontem_onizleme();
     std::string _hesapla(const Hukumlu& hukumlu, const std::vector<Dosya>& dosyalar);
+    // Assessments of the corrections and entered facts (oturum_olgu.cpp, oturum_duzelt_tekerrur.cpp).
+    std::string _tekerrur_lehe_metni(int satir, std::int64_t gun);
+    std::string _acik_kontrol_metni();
+    std::optional<YuksekGuvenlik> _yuksek_guvenlik();
+    std::optional<OzelInfazDegerlendirme> _ozel_infaz();
 
     // ---- state ----
     KuralSetiPtr k;

@@ -1,7 +1,9 @@
 // The answers to the next-step questions about one ilam row (article, crime date,
 // finality date, recidivism basis), the sentence, rate and recidivism the blocking boxes
-// ask for, and the entered entry date. Other corrections are not built yet and say so.
+// ask for, and the entered entry date. The other fields are corrected in oturum_duzelt.cpp.
 #include "application/sohbet/oturum.hpp"
+#include "application/sohbet/oturum_duzelt.hpp"
+#include "application/sohbet/oturum_duzelt_metinler.hpp"
 #include "application/sohbet/oturum_sayim.hpp"
 #include "application/sohbet/sohbet_isleyici.hpp"
 #include "application/sohbet/sohbet_metinler.hpp"
@@ -17,8 +19,7 @@ namespace {
 using IlamSatiri = OkunanDosya;
 
 std::string yeniden(Oturum& o, IlamSatiri& d, std::string_view alan, const std::string& deger_metni) {
-    d.supheler = {bicimle(KULLANICI_DUZELTTI, {alan, deger_metni})};
-    return o._yeniden_kontrol(bicimle(SATIR_DUZELTILDI, {std::to_string(d.sira), alan, deger_metni}));
+    return _satir_duzeltildi(o, d, alan, deger_metni);
 }
 
 std::string suc_tarihi(Oturum& o, IlamSatiri& d, const std::string& deger) {
@@ -59,22 +60,15 @@ std::string madde(Oturum& o, IlamSatiri& d, const std::string& deger) {
     return yeniden(o, d, "madde", deger);
 }
 
-std::string ceza_metni(const CezaSuresi& c) {
-    std::vector<std::string> parca;
-    if (c.yil) parca.push_back(std::to_string(c.yil) + " yıl");
-    if (c.ay) parca.push_back(std::to_string(c.ay) + " ay");
-    if (c.gun) parca.push_back(std::to_string(c.gun) + " gün");
-    return parca.empty() ? "0 gün" : birlestir(parca, " ");
-}
-
 // The sentence and the rate: what the boxes of missing information and blocking findings ask for.
 std::string ceza(Oturum& o, IlamSatiri& d, const std::string& deger) {
     auto [adaylar, duzeltildi] = ceza_adaylari(deger);
     (void)duzeltildi;
     if (adaylar.size() != 1) return std::string(CEZA_BICIMI);
+    if (!ilam_cezasi_makul(adaylar.front())) return std::string(CEZA_MAKUL_DEGIL);
     d.adaylar = adaylar;
     d.secilen = adaylar.front();
-    return yeniden(o, d, "ceza", ceza_metni(adaylar.front()));
+    return yeniden(o, d, "ceza", ceza_suresi_metni(adaylar.front()));
 }
 
 std::string oran(Oturum& o, IlamSatiri& d, const std::string& deger) {
@@ -97,7 +91,7 @@ std::string tekerrur_esas(Oturum& o, IlamSatiri& d, const std::string& deger) {
     const int gun = c.yil * o.kurallar().yil_gun + c.ay * o.kurallar().ay_gun + c.gun;
     d.tekerrur_ek_gun = gun;
     d.tekerrur_esas_soruldu = true;
-    return o._yeniden_kontrol(bicimle(TEKERRUR_GIRILDI, {std::to_string(d.sira), sayi(gun)}));
+    return o._yeniden_kontrol(o._tekerrur_lehe_metni(d.sira, gun));
 }
 
 std::string madde_hepsi(Oturum& o) {
@@ -147,12 +141,12 @@ std::string _k_duzelt(Oturum& o, const Komut& k) {
     if (alan == "ceza") return ceza(o, d, deger);
     if (alan == "oran") return oran(o, d, deger);
     if (alan == "mukerrir") return mukerrir(o, d, deger);
-    return std::string(SONRA_DUZELTME);
+    return _duzelt_diger(o, d, alan, deger, k);
 }
 
 std::string _k_alan_gir(Oturum& o, const Komut& k) {
     if (!o.bs) return std::string(ONCE_EKLEYIN);
-    if (k.alan.value_or("") != "giris") return std::string(SONRA_DUZELTME);
+    if (k.alan.value_or("") != "giris") return _alan_gir_diger(o, k);
     const std::string deger = kirp(k.deger.value_or(""));
     std::string hata;
     auto t = o._tarih_oku(deger, TARIH_BICIMI_GIRIS, hata);

@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "application/sohbet/oturum.hpp"
+#include "application/sohbet/oturum_disiplin.hpp"
+#include "application/sohbet/oturum_duzelt.hpp"
 #include "application/sohbet/oturum_hesap.hpp"
 #include "application/sohbet/oturum_sayim.hpp"
+#include "application/sohbet/oturum_varsayim.hpp"
 #include "application/sohbet/sohbet_isleyici.hpp"
 
 namespace kovelti {
@@ -38,21 +41,20 @@ constexpr KomutSatiri KOMUTLAR[] = {
     {"mukerrir_usul_sec", _k_mukerrir_usul_sec},
     {"baraj42_sec", _k_baraj42_sec},
     {"usul28_sec", _k_usul28_sec},
-    // Corrections: the answers to the next-step questions work, the rest says so.
     {"duzelt", _k_duzelt},
     {"alan_gir", _k_alan_gir},
-    {"duzelt_sor", _k_sonra_duzeltme},
-    {"cocuk_secenek", _k_sonra_duzeltme},
-    {"firar_bildir", _k_sonra_duzeltme},
-    {"yg_giris", _k_sonra_duzeltme},
-    {"cinsiyet", _k_sonra_duzeltme},
-    {"ozel_durum", _k_sonra_duzeltme},
-    {"iyi_hal", _k_sonra_disiplin},
-    {"disiplin_ekle", _k_sonra_disiplin},
-    {"disiplin_sor", _k_sonra_disiplin},
-    {"disiplin_eylem", _k_sonra_disiplin},
-    {"varsayim", _k_sonra_varsayim},
-    {"varsayim_fikra", _k_sonra_varsayim},
+    {"duzelt_sor", _k_duzelt_sor},
+    {"cocuk_secenek", _k_cocuk_secenek},
+    {"firar_bildir", _k_firar_bildir},
+    {"yg_giris", _k_yg_giris},
+    {"cinsiyet", _k_cinsiyet},
+    {"ozel_durum", _k_ozel_durum},
+    {"iyi_hal", _k_iyi_hal},
+    {"disiplin_ekle", _k_disiplin_ekle},
+    {"disiplin_sor", _k_disiplin_sor},
+    {"disiplin_eylem", _k_disiplin_eylem},
+    {"varsayim", _k_varsayim},
+    {"varsayim_fikra", _k_varsayim_fikra},
     {"belge_sor", _k_sonra_belge},
     {"serbest_soru", _k_sonra_belge},
     {"mevzuat_metin", _k_sonra_mevzuat},

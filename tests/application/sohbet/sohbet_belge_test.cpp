@@ -294,7 +294,7 @@ TEST(BelgeDiyalogu, TekerrureEsasCezaGirilirVeyaGecilir) {
               "Tekerrüre esas cezayı '2 yıl', '1 yıl 3 ay' veya '300 gün' biçiminde yazın; bilmiyorsanız 'geç'.");
     EXPECT_EQ(o->bekleyen, "tekerrur_esas:1");
     const std::string c = o->komut_isle(duzeltme(1, "tekerrur_esas", "2 yıl"));
-    EXPECT_TRUE(baslar(c, "1. ilam: tekerrüre esas ceza 730 gün olarak girildi (108/2 sınırı uygulanacak).")) << c;
+    EXPECT_TRUE(baslar(c, "1. ilam — tekerrüre esas ceza 730 gün (5275 md. 108/2):\n")) << c;
     EXPECT_EQ(o->bs->md.dosyalar[0].tekerrur_ek_gun, 730);
     EXPECT_EQ(o->bekleyen, "yontem");
 

@@ -139,8 +139,6 @@ TEST(MesajYolu, SonrakiIslerinKomutlariDurustCevapVerir) {
         const char* niyet;
         std::string_view cevap;
     } satirlar[] = {
-        {"duzelt_sor", SONRA_DUZELTME},  {"cinsiyet", SONRA_DUZELTME},    {"ozel_durum", SONRA_DUZELTME},
-        {"iyi_hal", SONRA_DISIPLIN},     {"disiplin_ekle", SONRA_DISIPLIN}, {"varsayim", SONRA_VARSAYIM},
         {"mevzuat_metin", SONRA_MEVZUAT}, {"kanun_bilgi", SONRA_MEVZUAT},  {"belge_sor", SONRA_BELGE},
         {"geri_bildirim_liste", SONRA_GERI_BILDIRIM}, {"sanal_yukle", SONRA_SANAL},
     };
@@ -148,9 +146,10 @@ TEST(MesajYolu, SonrakiIslerinKomutlariDurustCevapVerir) {
         EXPECT_EQ(o->komut_isle(komut(s.niyet)), s.cevap) << s.niyet;
         EXPECT_EQ(o->bekleyen, bekleyen) << s.niyet;
     }
-    // A correction the next step did not ask for is one of them too.
-    EXPECT_EQ(o->komut_isle(duzeltme(1, "isaret", "teror")), SONRA_DUZELTME);
-    EXPECT_TRUE(o->bs->md.dosyalar[0].isaretler.empty());
+    // A correction of a field no row has says so and changes nothing.
+    EXPECT_EQ(o->komut_isle(duzeltme(1, "renk", "mavi")),
+              "Neyin düzeltileceğini anlayamadım. 'yardım' yazarak örnekleri görebilirsiniz.");
+    EXPECT_TRUE(o->bs->md.dosyalar[0].supheler.empty());
 }
 
 }  // namespace

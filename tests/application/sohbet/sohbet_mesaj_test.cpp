@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         Diyalog{"ihlal_yok", "denetim", "ds_ihlal.txt", "ihlal",
                 {{"ihlal yok", "yontem", "DS ihlali yok olarak kaydedildi."}}},
         Diyalog{"tekerrur_miktar", "denetim", "mukerrir_oran.txt", "tekerrur_esas:1",
-                {{"2 yıl", "yontem", "tekerrüre esas ceza 730 gün olarak girildi"}}},
+                {{"2 yıl", "yontem", "tekerrüre esas ceza 730 gün (5275 md. 108/2)"}}},
         Diyalog{"tekerrur_gec", "denetim", "mukerrir_oran.txt", "tekerrur_esas:1",
                 {{"geç", "yontem", "tekerrüre esas ceza bilinmeden devam ediliyor"}}},
         Diyalog{"tekerrur_yerine_yontem", "denetim", "mukerrir_oran.txt", "tekerrur_esas:1",

@@ -70,3 +70,22 @@ TEST(KoveltiSohbetKonus, BelgesizKarsilamaVeYanlisSecenek) {
 
 }  // namespace
 }  // namespace kovelti
+
+namespace kovelti {
+namespace {
+
+// Row corrections and an escape report typed as a dialogue.
+TEST(KoveltiSohbetKonus, DuzeltmeDiyalogu) {
+    const std::string belge = (fs::path(KOVELTI_TEST_VERI) / "denetim" / "uyumlu_oran_grubu.txt").string();
+    auto s = konus({"--belge", belge, "--bugun", "2026-12-30"},
+                   "3. ilam mükerrir\n3. ilam mükerrir değil\n5. ilam oran 2/3\nfirar yok\n");
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    EXPECT_THAT(s.cikti, HasSubstr("───\n3. satır düzeltildi (mukerrir → 1).\n\nKontroller:\n"));
+    EXPECT_THAT(s.cikti, HasSubstr("  ! 3. satır (TCK 106/1): kullanıcı düzeltti: mukerrir = 1\n"));
+    EXPECT_THAT(s.cikti, HasSubstr("───\n3. satır düzeltildi (mukerrir → 0).\n\nKontroller:\n"));
+    EXPECT_THAT(s.cikti, HasSubstr("───\nSatır numarası 1 ile 4 arasında olmalı.\n"));
+    EXPECT_THAT(s.cikti, HasSubstr("───\nKaydedildi: firar yok.\n\nAÇIK KURUMA AYRILMA — "));
+}
+
+}  // namespace
+}  // namespace kovelti
