@@ -33,9 +33,6 @@ std::string _k_geri_sayim_sec(Oturum& o, const Komut& k);
 std::optional<std::string> ihlal_adimi(Oturum& o);
 
 // Commands whose work comes later: one sentence naming what the user can do instead.
-std::string _k_sonra_duzeltme(Oturum& o, const Komut& k);
-std::string _k_sonra_disiplin(Oturum& o, const Komut& k);
-std::string _k_sonra_varsayim(Oturum& o, const Komut& k);
 std::string _k_sonra_mevzuat(Oturum& o, const Komut& k);
 std::string _k_sonra_belge(Oturum& o, const Komut& k);
 std::string _k_sonra_geri_bildirim(Oturum& o, const Komut& k);

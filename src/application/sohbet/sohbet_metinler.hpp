@@ -95,15 +95,6 @@ inline constexpr std::string_view ESKI_TIP_OZET =
     "Bu ESKİ TİP (Örnek:14) müddetnamede yalnız şartla ve bihakkın tahliye denetlenir:";
 
 // ---- commands of later work: what the user can do instead ----
-inline constexpr std::string_view SONRA_DUZELTME =
-    "Satır düzeltmeyi henüz yapamıyorum; belgeyi düzeltip yeniden ekleyebilir ya da 'müddetname doğru mu?' gibi "
-    "sorular sorabilirsiniz.";
-inline constexpr std::string_view SONRA_DISIPLIN =
-    "Disiplin ve iyi hal kayıtlarını henüz işleyemiyorum; hesap disiplinsiz yapılır, 'koşullu ne zaman?' gibi "
-    "tarih soruları sorabilirsiniz.";
-inline constexpr std::string_view SONRA_VARSAYIM =
-    "Varsayımlı (\"olsaydı\") hesabı henüz yapamıyorum; belgedeki haliyle 'koşullu ne zaman?' gibi tarih soruları "
-    "sorabilirsiniz.";
 inline constexpr std::string_view SONRA_MEVZUAT =
     "Mevzuat sorularını henüz yanıtlayamıyorum; hesap hakkında 'koşullu ne zaman?', 'gerekçe' veya 'uyarılar' "
     "yazabilirsiniz.";

@@ -42,9 +42,6 @@ std::string _k_anlasilmadi(Oturum& o, const Komut& k) {
     return s + std::string(YARDIM_IPUCU);
 }
 
-std::string _k_sonra_duzeltme(Oturum&, const Komut&) { return std::string(SONRA_DUZELTME); }
-std::string _k_sonra_disiplin(Oturum&, const Komut&) { return std::string(SONRA_DISIPLIN); }
-std::string _k_sonra_varsayim(Oturum&, const Komut&) { return std::string(SONRA_VARSAYIM); }
 std::string _k_sonra_mevzuat(Oturum&, const Komut&) { return std::string(SONRA_MEVZUAT); }
 std::string _k_sonra_belge(Oturum&, const Komut&) { return std::string(SONRA_BELGE); }
 std::string _k_sonra_geri_bildirim(Oturum&, const Komut&) { return std::string(SONRA_GERI_BILDIRIM); }
