@@ -11,6 +11,7 @@
 
 #include "application/kural/kural_dosya.hpp"
 #include "application/sohbet/oturum.hpp"
+#include "belgeli_oturum.hpp"
 #include "ortak/metin.hpp"
 
 namespace {
@@ -21,23 +22,7 @@ constexpr const char* BELGELER[] = {"denetim/uyumlu_tefrik.txt", "denetim/dogum_
                                     "denetim/mukerrir_oran.txt", "denetim/eski_tip.txt", "sohbet/oneri_para.txt",
                                     "sohbet/iki_madde_yok.txt", "sohbet/kesinlesme_102.txt"};
 
-const KuralSetiPtr& kurallar() {
-    static const KuralSetiPtr k = yukle(std::filesystem::path(KOVELTI_KAYNAK_KOKU) / "kurallar/kurallar_2026_11.json");
-    return k;
-}
-
-// The document is read once per kind; each run starts from a copy of its first state.
-const Oturum& baslangic(std::size_t i) {
-    static std::unique_ptr<Oturum> hazir[std::size(BELGELER)];
-    if (!hazir[i]) {
-        OturumParcalari p;
-        p.kurallar = kurallar();
-        p.saat = [] { return Tarih{std::chrono::year{2026}, std::chrono::December, std::chrono::day{30}}; };
-        hazir[i] = std::make_unique<Oturum>(std::move(p));
-        hazir[i]->belge_ekle(std::filesystem::path(KOVELTI_KAYNAK_KOKU) / "tests/veri" / BELGELER[i]);
-    }
-    return *hazir[i];
-}
+const Oturum& baslangic(std::size_t i) { return fuzz::belgeli_oturum(BELGELER[i], true); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include "application/kural/kural_dosya.hpp"
 #include "application/sohbet/oturum.hpp"
+#include "belgeli_oturum.hpp"
 #include "ortak/hatalar.hpp"
 
 namespace {
@@ -21,23 +22,7 @@ constexpr const char* BELGELER[] = {"denetim/uyumlu_tefrik.txt", "denetim/ds_ihl
                                     "sohbet/onda_bir.txt",       "sohbet/kesinlesme.txt", "sohbet/mukerrir_tavan.txt",
                                     "sohbet/muebbet.txt",        "denetim/dogum_yok.txt"};
 
-const KuralSetiPtr& kurallar() {
-    static const KuralSetiPtr k = yukle(std::filesystem::path(KOVELTI_KAYNAK_KOKU) / "kurallar/kurallar_2026_11.json");
-    return k;
-}
-
-const Oturum& baslangic(std::size_t i) {
-    static std::unique_ptr<Oturum> hazir[std::size(BELGELER)];
-    if (!hazir[i]) {
-        OturumParcalari p;
-        p.kurallar = kurallar();
-        p.saat = [] { return Tarih{std::chrono::year{2026}, std::chrono::December, std::chrono::day{30}}; };
-        p.tablo_goster = false;
-        hazir[i] = std::make_unique<Oturum>(std::move(p));
-        hazir[i]->belge_ekle(std::filesystem::path(KOVELTI_KAYNAK_KOKU) / "tests/veri" / BELGELER[i]);
-    }
-    return *hazir[i];
-}
+const Oturum& baslangic(std::size_t i) { return fuzz::belgeli_oturum(BELGELER[i], false); }
 
 Komut komut(std::uint8_t b) {
     static const char* DEGERLER[] = {"kapali", "tum", "kurum", "son_giris", "onceki_dus", "yukari", "asagi",
