@@ -1,7 +1,8 @@
 // The page in real headless Chromium against the real program: greeting, a
 // document uploaded through the file input, the first comment, the choice-box
-// buttons clicked to a result, the panel's KS date, requests from a page of
-// another site refused, reset and close. A screenshot at each step.
+// buttons clicked to a result, the panel's KS date, the report downloaded, a
+// comparison of two müddetnames, requests from a page of another site refused,
+// reset and close. A screenshot at each step.
 import { spawn } from "node:child_process";
 import http from "node:http";
 import fs from "node:fs";
@@ -72,8 +73,9 @@ try {
   await sayfa.locator("#hazir summary").click();
   await resim(sayfa, "karsilama");
 
-  await sayfa.setInputFiles("#dosya", path.join(kok, "tests/veri/denetim/uyumlu_tefrik.txt"));
-  await sayfa.getByText("'uyumlu_tefrik.txt' eklendi ve okundu").waitFor();
+  // A text PDF (the sample sheet laid out by pango-view).
+  await sayfa.setInputFiles("#dosya", path.join(kok, "tests/veri/tarayici/uyumlu_tefrik.pdf"));
+  await sayfa.getByText("'uyumlu_tefrik.pdf' eklendi ve okundu").waitFor();
   beklenen(true, "ilk yorum geldi");
   await resim(sayfa, "ilk_yorum");
 
@@ -90,6 +92,36 @@ try {
   const ks = await sayfa.locator("#panel .buyuk-tarih").first().textContent();
   beklenen(ks === "07.06.2023", "paneldeki KS tarihi 07.06.2023 (" + ks + ")");
   await resim(sayfa, "sonuc_paneli");
+
+  const [indirilen] = await Promise.all([sayfa.waitForEvent("download"), sayfa.locator("#rapor").click()]);
+  const raporYolu = path.join(resimler, "rapor.pdf");
+  await indirilen.saveAs(raporYolu);
+  const rapor = fs.readFileSync(raporYolu);
+  beklenen(rapor.subarray(0, 5).toString() === "%PDF-", "indirilen rapor bir PDF (" + rapor.length + " bayt)");
+  beklenen(/^Kovelti_uyumlu_tefrik_\d{8}_\d{4}\.pdf$/.test(indirilen.suggestedFilename()),
+           "rapor adı belgenin adını taşıyor (" + indirilen.suggestedFilename() + ")");
+
+  // Comparison: two sheets into the two slots, the result, a question, then the new one opened for checking.
+  await sayfa.locator("#sekme_karsi").click();
+  await sayfa.setInputFiles("#kutu_onceki input", path.join(kok, "tests/veri/karsilastirma/eski.txt"));
+  await sayfa.locator("#kutu_onceki .bilgi").getByText("eski.txt").waitFor();
+  await sayfa.setInputFiles("#kutu_yeni input", path.join(kok, "tests/veri/karsilastirma/yeni_ilam.txt"));
+  await sayfa.locator("#kutu_yeni .bilgi").getByText("yeni_ilam.txt").waitFor();
+  await sayfa.waitForFunction(() => !document.getElementById("karsi_metin").textContent.startsWith("İki müddetnameyi"));
+  beklenen(true, "karşılaştırma sonucu göründü");
+  await sayfa.fill("#karsi_soru", "hangi ilam eklendi?");
+  await sayfa.keyboard.press("Enter");
+  await sayfa.waitForFunction(() => document.getElementById("karsi_cevap").textContent.length > 0);
+  const kcevap = await sayfa.locator("#karsi_cevap").textContent();
+  beklenen(!kcevap.startsWith("Bu soruyu karşılaştırmada bulamadım"), "karşılaştırma sorusu cevaplandı");
+  await sayfa.screenshot({ path: path.join(resimler, "ek_karsilastirma.png") });
+  const [kpdf] = await Promise.all([sayfa.waitForEvent("download"), sayfa.locator("#karsi_pdf").click()]);
+  beklenen(/^Kovelti_karsilastirma_/.test(kpdf.suggestedFilename()), "karşılaştırma PDF'i indi");
+  await sayfa.locator("#karsi_ac").click();
+  await sayfa.waitForFunction(() => !document.body.classList.contains("karsi-acik"));
+  const acilan = (await (await fetch(adres + "api/durum")).json()).panel.belge;
+  beklenen(acilan && acilan.dosya === "yeni_ilam.txt", "yeni müddetname denetime açıldı");
+  await sayfa.screenshot({ path: path.join(resimler, "ek_denetime_acildi.png") });
 
   await sayfa.fill("#metin", "yardım");
   await sayfa.keyboard.press("Enter");

@@ -5,7 +5,7 @@ namespace kovelti {
 
 std::vector<Yol> tum_yollar() {
     std::vector<Yol> hepsi;
-    for (auto aile : {sayfa_yollari, durum_yollari, sohbet_yollari}) {
+    for (auto aile : {sayfa_yollari, durum_yollari, sohbet_yollari, karsi_yollari}) {
         auto yollar = aile();
         hepsi.insert(hepsi.end(), std::make_move_iterator(yollar.begin()), std::make_move_iterator(yollar.end()));
     }

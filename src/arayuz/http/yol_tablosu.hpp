@@ -43,6 +43,7 @@ struct Yol {
 std::vector<Yol> sayfa_yollari();   // the page, the user guide, the prepared questions
 std::vector<Yol> durum_yollari();   // progress, model state, close
 std::vector<Yol> sohbet_yollari();  // the conversation: state, messages, upload, reset
+std::vector<Yol> karsi_yollari();   // the report downloads and the comparison slots
 std::vector<Yol> tum_yollar();
 
 // The first route of `yollar` for this method that matches the raw target.

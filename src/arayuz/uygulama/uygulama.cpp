@@ -80,6 +80,8 @@ Json Uygulama::sifirla() {
     auto yeni = yeni_oturum();  // the rule file is read before the lock is taken
     std::lock_guard<std::mutex> k(kilit_);
     oturum_ = std::move(yeni);
+    onceki_.reset();
+    yeni_.reset();
     return konusma_cevabi(oturum_->karsilama());
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -32,6 +33,27 @@ inline constexpr const char* DESTEKLENMEYEN_TUR =
 
 struct UygulamaAyari {
     bool model_baslat = true;  // false with --modelsiz
+};
+
+inline constexpr const char* GECERSIZ_TARAF = "Geçersiz taraf.";
+inline constexpr const char* KARSI_DESTEKLENMEYEN_TUR =
+    "'{ad}' desteklenmeyen bir dosya türü. PDF, UDF, Word (.docx), JPEG, PNG, TIFF veya TXT ekleyin.";
+inline constexpr const char* KARSI_ESKI_TIP = "Bu belge türü (eski tip/765 müebbet tablosu) karşılaştırılamıyor.";
+inline constexpr const char* KARSI_IKISI_YOK = "Önce iki müddetnameyi de ekleyin.";
+inline constexpr const char* KARSI_YENI_YOK = "Önce yeni müddetnameyi ekleyin.";
+inline constexpr const char* KARSI_SORU_ANLASILMADI =
+    "Bu soruyu karşılaştırmada bulamadım. Örnekler: 'hangi ilam eklendi?', 'koşullu kaç gün kaydı?', "
+    "'mahsup değişti mi?', 'ne değişti?', 'aynı kişi mi?', 'yeni müddetname tutuyor mu?'";
+inline constexpr const char* RAPOR_BELGE_YOK = "Önce bir müddetname ekleyin.";
+inline constexpr const char* RAPOR_HESAP_YOK = "Hesap yapılmadı.";
+
+// A file the page downloads, or the refusal {"hata"} with its status.
+struct Indirme {
+    int durum = 200;
+    std::string tur;        // Content-Type
+    std::string icerik;
+    std::string dosya_adi;  // attachment name; empty: shown in place
+    std::string hata;       // set when durum is not 200
 };
 
 // Receives each record of a streamed answer, in order.
@@ -64,6 +86,19 @@ public:
     Json ekle(const std::string& ad, const std::string& bayt);
     // A new conversation on the newest rule file; {"cevap": greeting, "panel", …}.
     Json sifirla();
+    // The report of the loaded document: PDF, or the printable page when no PDF can be written.
+    Indirme rapor();
+
+    // The comparison slots ("onceki", "yeni"), each a conversation of its own
+    // with one document; every operation takes the lock.
+    // {"kutular": {"onceki", "yeni"}, "sonuc"}
+    Json karsi_durum();
+    Json karsi_ekle(const std::string& taraf, const std::string& ad, const std::string& bayt);
+    Json karsi_soru(const std::string& soru);  // {"cevap"}
+    Json karsi_ac();                            // the new slot's document becomes the page's conversation
+    Json karsi_temizle();
+    Indirme karsi_rapor();
+
     // Waits for the model-start thread (tests and the stop).
     void model_baslangicini_bekle();
 
@@ -74,6 +109,13 @@ private:
     void model_baslat();
     Json konusma_cevabi(const std::string& cevap);  // caller holds the lock
     std::unique_ptr<Oturum> yeni_oturum();
+    std::unique_ptr<Oturum> kutu_oturumu();  // caller holds the lock
+    Json karsi_durum_kilitli();
+    struct KarsiKutu {
+        std::string ad;
+        std::unique_ptr<Oturum> oturum;
+    };
+    KarsiKutu* kutu(const std::string& taraf);
     void model_yaz(const char* durum, const std::string& mesaj);
 
     std::mutex kilit_;
@@ -82,6 +124,7 @@ private:
     std::string model_mesaji_ = MODEL_METNI_BASTA;
     std::atomic<bool> kapat_istegi_{false};
     std::unique_ptr<Oturum> oturum_;
+    std::unique_ptr<KarsiKutu> onceki_, yeni_;
     std::thread model_is_parcacigi_;
 };
 
