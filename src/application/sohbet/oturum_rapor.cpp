@@ -14,6 +14,7 @@
 #include "application/surum/surum.hpp"
 #include "domain/hesap/hesap_metin.hpp"
 #include "domain/kural/kural_yukle.hpp"
+#include "ortak/isaretli.hpp"
 #include "ortak/metin.hpp"
 
 namespace kovelti {
@@ -63,8 +64,7 @@ Json denetim_satiri(std::string_view etiket, const std::optional<Tarih>& belge, 
     else if (!robot) hukum = r::TIRE;
     else if (*belge == *robot) hukum = r::AYNI;
     else {
-        const auto fark = gun_farki(*robot, *belge);
-        hukum = bicimle(r::FARK, {(fark > 0 ? "+" : "") + sayi(fark)});
+        hukum = bicimle(r::FARK, {isaretli_gun(gun_farki(*robot, *belge))});   // document minus computed
     }
     return Json::array({std::string(etiket), tarih_ya(belge, r::TIRE), tarih_ya(robot, r::TIRE), hukum});
 }
