@@ -92,6 +92,22 @@ TEST(KoveltiBelgeRapor, KayitSohbetinRaporVerisi) {
     EXPECT_NE(c["mahsup"][0]["aciklama"].get<std::string>().find("ÇOCUKKEN"), std::string::npos);
 }
 
+// The sheet says what decided the open date as the conversation does: here the
+// closed-stay minimum, not a count-back from KS.
+TEST(KoveltiBelgeRapor, AcikTarihiniBelirleyenYazilir) {
+    test::GeciciKlasor k;
+    auto s = belge({"rapor", veri("denetim", "uyumlu_oran_grubu.txt"), "--bugun", "2026-12-30", "--cikti",
+                    (k / "r.pdf").string(), "--kayit", (k / "k.json").string()});
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    const Json j = json_coz(dosya_oku(k / "k.json"));
+    EXPECT_EQ(j["sonuc"]["acik"], "09.11.2022");
+    const std::string m = test::pdf_oku(dosya_oku(k / "r.pdf")).sade();
+    EXPECT_THAT(m, HasSubstr("Açığa ayrılma 09.11.2022 (KS'ye 940 gün kala; açık hakkı 8 yıl)"));
+    EXPECT_THAT(m, HasSubstr("Denetimli serbestlik " + j["sonuc"]["ds"].get<std::string>() + " " +
+                                 j["sonuc"]["ds_aciklama"].get<std::string>()));
+    EXPECT_THAT(m, ::testing::Not(HasSubstr("09.11.2022 (KS'den")));
+}
+
 TEST(KoveltiBelgeKarsilastir, MetinJsonVePdf) {
     test::GeciciKlasor k;
     const std::string eski = veri("karsilastirma", "eski.txt"), yeni = veri("karsilastirma", "yeni_ilam.txt");
