@@ -2,6 +2,8 @@
 // the comparison with the document, the findings, the reasons table, the
 // annexes and the signature block.
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "adapters/pdf/pdf_metinler.hpp"
 #include "adapters/pdf/pdf_rapor_ic.hpp"
@@ -22,8 +24,19 @@ TabloSatiri kalin_ilk(const Stiller& s, const std::string& a, const std::string&
     return r;
 }
 
+// The date followed by the record's own parenthesis ("…_aciklama": what decided the
+// date, as the conversation said it); absent in records that do not carry one.
+std::optional<std::string> aciklamali(const Json& m, const char* tarih, std::string_view yok) {
+    const std::string anahtar = std::string(tarih) + "_aciklama";
+    if (!m.is_object() || !m.contains(anahtar)) return std::nullopt;
+    std::string t = metin_ya(m, tarih, yok);
+    if (const std::string a = metin_ya(m, anahtar.c_str(), ""); !a.empty()) t += "  " + a;
+    return t;
+}
+
 // "{date or YOK} ({years} yıl)" and the like; the years only when present.
 std::string tarih_yil(const Json& m, const char* tarih, const char* yil, std::string_view yok, bool yil_sart) {
+    if (auto a = aciklamali(m, tarih, yok)) return *a;
     std::string t = metin_ya(m, tarih, yok);
     const std::string y = metin_ya(m, yil, "");
     if (!y.empty()) t += " (" + y + " yıl)";
@@ -46,9 +59,14 @@ void sonuclar(Duzen& d, const Stiller& s, const Json& k) {
     t.satirlar.push_back(kalin_ilk(s, "Hakederek tahliye", deger(sn, "hakederek")));
     t.satirlar.push_back(kalin_ilk(s, "Koşullu salıverme", deger(sn, "ks")));
     t.satirlar.push_back(kalin_ilk(s, "Denetimli serbestlik",
-                                   doldur(M::DS_HAKKI, {metin_ya(sn, "ds", "YOK"), deger(sn, "ds_yil")})));
-    std::string acik = metin_ya(sn, "acik", M::HAKKI_YOK);
-    if (!metin_ya(sn, "acik_yil", "").empty()) acik += doldur(M::KS_DEN_ONCE, {deger(sn, "acik_yil")});
+                                   aciklamali(sn, "ds", "YOK")
+                                       .value_or(doldur(M::DS_HAKKI, {metin_ya(sn, "ds", "YOK"), deger(sn, "ds_yil")}))));
+    std::string acik;
+    if (auto a = aciklamali(sn, "acik", M::HAKKI_YOK)) acik = *a;
+    else {
+        acik = metin_ya(sn, "acik", M::HAKKI_YOK);
+        if (!metin_ya(sn, "acik_yil", "").empty()) acik += doldur(M::KS_DEN_ONCE, {deger(sn, "acik_yil")});
+    }
     t.satirlar.push_back(kalin_ilk(s, "Açığa ayrılma", acik));
     t.satirlar.push_back(
         kalin_ilk(s, "Değerlendiren kurul", deger(sn, "kurul") + "\n" + metin_ya(sn, "kurul_gerekce", "")));

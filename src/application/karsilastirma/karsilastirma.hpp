@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "application/belge/belge_bulgu.hpp"
+#include "application/karsilastirma/karsilastirma_anlik.hpp"
 #include "domain/hesap/hesap_kayitlar.hpp"
 #include "domain/kural/kural_seti.hpp"
 #include "domain/muddetname/muddetname.hpp"
@@ -22,34 +23,6 @@ namespace kovelti {
 inline constexpr std::string_view TARIH_ADLARI[] = {"Açık", "DS", "Koşullu", "Hakederek"};
 std::string_view tarih_uzun(std::string_view ad);   // TARIH_UZUN
 std::string_view alan_adi(std::string_view alan);   // ALAN_ADLARI
-
-struct IlamAnligi {
-    int sira = 0;
-    std::string madde;
-    std::optional<Tarih> suc_tarihi;
-    std::string ceza;
-    std::string oran;
-};
-
-struct MahsupAnligi {
-    std::string tur;
-    std::optional<Tarih> baslangic, bitis;
-    int gun = 0;
-    bool operator==(const MahsupAnligi&) const = default;
-};
-
-using TarihHaritasi = std::vector<std::pair<std::string, std::optional<Tarih>>>;
-
-struct Anlik {
-    std::string ad;
-    std::optional<Tarih> dogum, giris;
-    std::optional<CezaSuresi> ceza_toplam;
-    int mahsup_gun = 0;
-    std::vector<MahsupAnligi> mahsuplar;
-    std::optional<Tarih> ks_belge, hakederek_belge;
-    std::vector<std::pair<std::string, IlamAnligi>> ilamlar;   // matching key → ilam, document order
-    TarihHaritasi kovelti;                                     // empty without a calculation
-};
 
 struct TarihFarki {
     std::optional<Tarih> onceki, yeni;

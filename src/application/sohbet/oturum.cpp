@@ -1,3 +1,4 @@
+#include "application/karsilastirma/karsilastirma.hpp"
 #include "application/sohbet/oturum.hpp"
 
 #include "application/anlama/katalog.hpp"
@@ -124,6 +125,10 @@ std::string Oturum::mesaj(std::string_view metin) {
         std::size_t i = static_cast<std::size_t>(rakam - '1');
         if (i < oneriler.size()) m = oneriler[i];
     }
+    if (onceki && bs && karsilastirma::soru_mu(m))
+        if (auto simdiki = _anlik())
+            if (auto cevap = karsilastirma::soru_cevap(m, karsilastir(*onceki, *simdiki)); cevap && !cevap->empty())
+                return *cevap;
     return _mesaj_ic(m);
 }
 

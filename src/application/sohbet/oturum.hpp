@@ -16,6 +16,7 @@
 #include "application/anlama/komut.hpp"
 #include "application/belge/belge_bulgu.hpp"
 #include "application/belge/belge_isle.hpp"
+#include "application/karsilastirma/karsilastirma_anlik.hpp"
 #include "domain/hesap/hesap_kayitlar.hpp"
 #include "domain/hesap/ozel_infaz.hpp"
 #include "domain/kural/kural_seti.hpp"
@@ -64,10 +65,10 @@ public:
     std::string karsilama() const;
     void ayarlari_yenile(const std::optional<Json>& ayarlar = std::nullopt);
     std::string belge_ekle(const std::filesystem::path& yol, const std::optional<std::string>& ad = std::nullopt);
-    std::string belge_devral(BelgeSonucu sonuc, std::string ad, std::optional<Json> onceki_anlik);
+    std::string belge_devral(BelgeSonucu sonuc, std::string ad, std::optional<Anlik> onceki_anlik);
     Json panel();                                  // keys in a fixed order, rebuilt on every call
     std::optional<Json> rapor_verisi();            // absent without a document
-    std::optional<Json> _anlik();                  // comparison snapshot
+    std::optional<Anlik> _anlik();                 // comparison snapshot
     std::optional<Sonuc> _tefrik_sonuc();          // "tefrik" + "lehe", whatever the user chose
     std::string _ozet();                           // needs a result
 
@@ -100,7 +101,7 @@ public:
     std::function<void(std::string_view)> akis;
     std::shared_ptr<const MevzuatKutuphanesi> kutuphane;
     std::optional<BelgeSonucu> bs;
-    std::optional<Json> onceki;                     // snapshot of the document loaded before
+    std::optional<Anlik> onceki;                    // snapshot of the document loaded before
     std::optional<std::string> yontem;              // tefrik, toplam, artik_yil, oran_grubu, karsilastir
     std::optional<std::string> geri_sayim;          // lehe, gun, takvim
     std::optional<bool> oneri_kabul;

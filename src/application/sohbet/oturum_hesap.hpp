@@ -26,6 +26,8 @@ bool acik_geri_sayimla(const Sonuc& s, std::string_view geri_sayim, int yil_gun)
 // The parenthesis after the open date: the count-back from the KS date when it decided
 // the date, else how many days before KS it falls and the right's years.
 std::string acik_parantezi(const Sonuc& s, std::string_view geri_sayim, int yil_gun);
+// The parenthesis after the DS date (days before KS, the right's years); empty without a DS date.
+std::string ds_parantezi(const Sonuc& s);
 // "+3" / "-3" (ASCII minus, as the chat texts write it; printed reports use ortak/isaretli): document minus computed.
 std::string sohbet_isaretli_gun(std::int64_t gun);
 

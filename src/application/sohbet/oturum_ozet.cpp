@@ -33,8 +33,7 @@ std::string hakederek_degeri(const Sonuc& s) {
 
 std::string ds_degeri(const Sonuc& s) {
     if (!s.denetimli_serbestlik) return std::string(m::DS_YOK);
-    return tr(s.denetimli_serbestlik) +
-           bicimle(m::DS_PARANTEZ, {sayi(gun_farki(*s.denetimli_serbestlik, s.kosullu_salivere)), sayi(s.ds_yil)});
+    return tr(s.denetimli_serbestlik) + ds_parantezi(s);
 }
 
 std::string denetim_satiri(std::string_view etiket, const std::optional<Tarih>& belge, const Tarih& robot) {
@@ -53,6 +52,11 @@ bool acik_geri_sayimla(const Sonuc& s, std::string_view geri_sayim, int yil_gun)
     // moves the date for the entry date or the closed-stay minimum.
     const Tarih geri = yil_geri(s.kosullu_salivere, *s.acik_yil, geri_sayim, yil_gun).tarih;
     return *s.acik_tarihi == geri || *s.acik_tarihi == gun_ekle(geri, 1);
+}
+
+std::string ds_parantezi(const Sonuc& s) {
+    if (!s.denetimli_serbestlik) return {};
+    return bicimle(m::DS_PARANTEZ, {sayi(gun_farki(*s.denetimli_serbestlik, s.kosullu_salivere)), sayi(s.ds_yil)});
 }
 
 std::string acik_parantezi(const Sonuc& s, std::string_view geri_sayim, int yil_gun) {

@@ -6,6 +6,7 @@
 #include "application/belge/belge_isle.hpp"
 #include "application/cevap/cevap_yardim.hpp"
 #include "application/sohbet/oturum.hpp"
+#include "application/sohbet/oturum_hesap.hpp"
 #include "application/sohbet/oturum_panel.hpp"
 #include "application/sohbet/oturum_rapor_metinler.hpp"
 #include "application/sohbet/oturum_sayim.hpp"
@@ -14,6 +15,7 @@
 #include "application/surum/surum.hpp"
 #include "domain/hesap/hesap_metin.hpp"
 #include "domain/kural/kural_yukle.hpp"
+#include "ortak/isaretli.hpp"
 #include "ortak/metin.hpp"
 
 namespace kovelti {
@@ -63,8 +65,7 @@ Json denetim_satiri(std::string_view etiket, const std::optional<Tarih>& belge, 
     else if (!robot) hukum = r::TIRE;
     else if (*belge == *robot) hukum = r::AYNI;
     else {
-        const auto fark = gun_farki(*robot, *belge);
-        hukum = bicimle(r::FARK, {(fark > 0 ? "+" : "") + sayi(fark)});
+        hukum = bicimle(r::FARK, {isaretli_gun(gun_farki(*robot, *belge))});   // document minus computed
     }
     return Json::array({std::string(etiket), tarih_ya(belge, r::TIRE), tarih_ya(robot, r::TIRE), hukum});
 }
@@ -217,6 +218,22 @@ void bulgu_alanlari(const BelgeSonucu& bs, Json& v) {
     v["gerekce_tablosu"] = std::move(tablo);
 }
 
+// The parentheses the summary writes after the DS and open dates, carried so the
+// printed sheet says what decided each date exactly as the conversation did.
+void aciklamalar(const Oturum& o, const Sonuc& s, Json& j) {
+    j["ds_aciklama"] = kirp(ds_parantezi(s));
+    j["acik_aciklama"] = s.acik_tarihi ? kirp(acik_parantezi(s, o.geri_sayim.value_or("lehe"), o.kurallar().yil_gun))
+                                       : std::string();
+}
+
+void yontem_aciklamalari(Oturum& o, Json& yontemler) {
+    const auto k = o._yontem_onizleme();
+    if (!k) return;
+    for (auto& y : yontemler)
+        for (const auto& [kod, s] : k->sonuclar)
+            if (y.value("kod", "") == kod) aciklamalar(o, s, y);
+}
+
 }  // namespace
 
 std::optional<Json> Oturum::rapor_verisi() {
@@ -241,10 +258,12 @@ std::optional<Json> Oturum::rapor_verisi() {
     Json s = nullptr;
     if (sonuc) {
         s = sonuc_haritasi(*sonuc);
+        aciklamalar(*this, *sonuc, s);
         s["kurul_gerekce"] = sonuc->kurul_gerekce;
     }
     v["sonuc"] = std::move(s);
     v["yontemler"] = p.contains("yontemler") ? p["yontemler"] : Json::array();
+    yontem_aciklamalari(*this, v["yontemler"]);
     v["denetim"] = denetim(*this, sonuc_ya);
     bulgu_alanlari(*bs, v);
     v["ekler"] = ekler(*this, p, sonuc_ya);

@@ -5,6 +5,7 @@
 #include "application/cevap/belge_cevaplari.hpp"
 #include "application/cevap/belge_yorumu.hpp"
 #include "application/cevap/ilam_bilgisi.hpp"
+#include "application/karsilastirma/karsilastirma.hpp"
 #include "application/sohbet/oturum.hpp"
 #include "application/sohbet/sohbet_isleyici.hpp"
 #include "application/sohbet/sohbet_metinler.hpp"
@@ -48,7 +49,7 @@ std::string _k_belge_yukle(Oturum& o, const Komut& k) {
     return o._belge_hazir();
 }
 
-std::string Oturum::belge_devral(BelgeSonucu sonuc_, std::string ad, std::optional<Json> onceki_anlik) {
+std::string Oturum::belge_devral(BelgeSonucu sonuc_, std::string ad, std::optional<Anlik> onceki_anlik) {
     bs = std::move(sonuc_);
     dosya_adi = std::move(ad);
     onceki = std::move(onceki_anlik);
@@ -87,7 +88,7 @@ std::string Oturum::_belge_hazir() {
     const auto satirlar = ilam_bilgileri(*bs, *k, onizleme ? &*onizleme : nullptr);
     const auto yontemler = _yontem_onizleme();
     std::string s = belge_yorumu(*bs, *k, satirlar, dosya_adi, yontemler ? &*yontemler : nullptr, bugun());
-    if (onceki && onceki->contains("ad")) s += "\n\n" + bicimle(ONCEKI_SATIRI, {(*onceki)["ad"].get<std::string>()});
+    if (onceki) s += "\n\n" + bicimle(ONCEKI_SATIRI, {onceki->ad});
     if (tablo_goster && !bs->md.sanal.value_or(false)) s += "\n\n" + ilamlar_metni(satirlar);
     return s + "\n\n" + _sonraki_adim();
 }
@@ -107,17 +108,10 @@ std::string Oturum::_yeniden_kontrol(std::string_view on_mesaj) {
     return s + "\n\n" + _sonraki_adim();
 }
 
-// The snapshot names the document; the comparison of two snapshots is not built yet,
-// so it carries only what the conversation itself shows.
-std::optional<Json> Oturum::_anlik() {
+// Without a calculation (missing input) the snapshot still carries the document's own dates.
+std::optional<Anlik> Oturum::_anlik() {
     if (!bs || bs->eski_tip) return std::nullopt;
-    auto tefrik = _tefrik_sonuc();
-    if (!tefrik) return std::nullopt;
-    Json j = Json::object();
-    j["ad"] = dosya_adi;
-    j["ks"] = tr(tefrik->kosullu_salivere);
-    j["hakederek"] = tr(tefrik->hakederek);
-    return j;
+    return anlik(*bs, dosya_adi, _tefrik_sonuc());
 }
 
 }  // namespace kovelti

@@ -2,6 +2,7 @@
 // countdown, and the comparison with the document loaded before.
 #include <algorithm>
 
+#include "application/karsilastirma/karsilastirma.hpp"
 #include "application/sohbet/oturum.hpp"
 #include "application/sohbet/sohbet_isleyici.hpp"
 #include "application/sohbet/sohbet_metinler.hpp"
@@ -118,11 +119,12 @@ std::string _k_geri_sayim_sec(Oturum& o, const Komut& k) {
     return o._sonraki_adim();
 }
 
-// The comparison of two documents is not built yet: the two cases it needs are named.
 std::string _k_belge_karsilastir(Oturum& o, const Komut&) {
     if (!o.bs) return std::string(KARSILASTIR_BELGE_YOK);
     if (!o.onceki) return std::string(KARSILASTIR_ONCEKI_YOK);
-    return std::string(SONRA_KARSILASTIRMA);
+    auto simdiki = o._anlik();
+    if (!simdiki) return std::string(KARSILASTIR_ONCEKI_YOK);
+    return metin(*o.onceki, *simdiki);
 }
 
 }  // namespace kovelti

@@ -106,8 +106,6 @@ inline constexpr std::string_view SONRA_GERI_BILDIRIM =
     "klasöründe durur.";
 inline constexpr std::string_view SONRA_SANAL =
     "Sanal müddetname formunu henüz dolduramıyorum; müddetnameyi PDF, UDF ya da görüntü olarak ekleyin.";
-inline constexpr std::string_view SONRA_KARSILASTIRMA =
-    "İki müddetnameyi henüz karşılaştıramıyorum; her belgeyi ayrı ayrı ekleyip tarihlerini sorabilirsiniz.";
 
 // ---- intake ----
 inline constexpr std::string_view BELGE_OKUNAMADI = "Belge okunamadı: {}";

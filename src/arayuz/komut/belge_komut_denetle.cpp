@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "application/belge/belge_isle.hpp"
-#include "application/rapor/rapor_kaydi.hpp"
+#include "application/rapor/rapor_yontemi.hpp"
 #include "arayuz/komut/belge_komutlari.hpp"
 #include "domain/kural/kural_yukle.hpp"
 #include "domain/muddetname/muddetname_json.hpp"

@@ -1,7 +1,7 @@
 // kovelti-belge rapor FILE [--cikti REPORT.pdf] [--bugun YYYY-MM-DD] [--kayit RECORD.json]: the document
-// is read and checked, its dates computed (the document's method, else the
-// favourable one, counted down in the convict's favour) and the report written.
-// --kayit also writes the report record the PDF was drawn from. When the PDF writer fails, a printable HTML page is written beside it instead.
+// is loaded into a conversation, its dates computed there (the document's method,
+// else the favourable one, counted down in the convict's favour) and the
+// conversation's report data drawn. --kayit also writes that data. When the PDF writer fails, a printable HTML page is written beside it instead.
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -11,12 +11,14 @@
 #include "application/surum/surum.hpp"
 #include "application/belge/belge_isle.hpp"
 #include "application/kural/kural_dosya.hpp"
-#include "application/rapor/rapor_kaydi.hpp"
+#include "application/rapor/rapor_yontemi.hpp"
+#include "application/sohbet/oturum.hpp"
 #include "arayuz/komut/belge_komutlari.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hatalar.hpp"
 #include "ortak/json.hpp"
 #include "ortak/metin.hpp"
+#include "sistem/yollar/yollar.hpp"
 
 namespace kovelti {
 
@@ -59,6 +61,65 @@ std::string ozet_metni(const Json& k) {
     return s;
 }
 
+Komut secim(std::string niyet) {
+    Komut k;
+    k.niyet = std::move(niyet);
+    return k;
+}
+
+// Answers the conversation's questions as the check itself reads the document: the
+// method and the countdown given, the suggestions declined (the document as written),
+// no violation, unknown finality dates, no later recidivism basis. Stops at a question
+// only a person can answer (a missing date or article); the report then has no result.
+void hesapla(Oturum& o, const std::string& yontem) {
+    for (int i = 0; i < 12 && !o.sonuc; ++i) {
+        const std::string b = o.bekleyen.value_or("");
+        Komut k;
+        if (b == "yontem") {
+            k = secim("yontem_sec");
+            k.yontem = yontem;
+        } else if (b == "geri_sayim") {
+            k = secim("geri_sayim_sec");
+            k.geri_sayim = "lehe";
+        } else if (b == "onay") {
+            k = secim("red");
+        } else if (b == "ihlal") {
+            k = secim("ihlal");
+            k.deger = "";
+            k.ham = "";
+        } else if (baslar(b, "kesinlesme:") || baslar(b, "tekerrur_esas:")) {
+            const bool kesin = baslar(b, "kesinlesme:");
+            k = secim("duzelt");
+            k.satir = std::stoi(b.substr(b.find(':') + 1));
+            k.duzeltme_alani = kesin ? "kesinlesme" : "tekerrur_esas_gec";
+            k.deger = kesin ? "bilmiyorum" : "";
+        } else if (b.empty()) {
+            o.mesaj("devam");
+            continue;
+        } else {
+            return;
+        }
+        o.komut_isle(std::move(k));
+    }
+}
+
+Json konusarak_kayit(BelgeSonucu bs, const std::map<std::string, Sonuc>& sonuclar, const KuralSetiPtr& kurallar,
+                     const Tarih& gun, const std::string& ad) {
+    OturumParcalari p;
+    p.kurallar = kurallar;
+    p.saat = [gun] { return gun; };
+    p.bilgi_koku = KAYNAK() / "application";
+    p.tablo_goster = false;
+    Oturum o(std::move(p));
+    const std::string yontem = rapor_yontemi(bs, sonuclar).value_or("tefrik");
+    o.belge_devral(std::move(bs), ad, std::nullopt);
+    o.yontem = yontem;
+    o.geri_sayim = "lehe";
+    o._sonraki_adim();
+    hesapla(o, yontem);
+    return *o.rapor_verisi();
+}
+
 }  // namespace
 
 int belge_komut_rapor(const std::vector<std::string>& argumanlar) {
@@ -82,7 +143,7 @@ int belge_komut_rapor(const std::vector<std::string>& argumanlar) {
         std::fprintf(stderr, "Müddetname değil: %s\n", neden->c_str());
         return 2;
     }
-    const Json kayit = rapor_kaydi(bs, sonuclar, *kurallar, gun, ad, std::string(KOVELTI_SURUM));
+    const Json kayit = konusarak_kayit(std::move(bs), sonuclar, kurallar, gun, ad);
     if (a->kayit) dosya_yaz(*a->kayit, json_yaz(kayit, 1) + "\n");
     const fs::path cikti = a->cikti ? fs::path(*a->cikti) : fs::path(a->dosya).replace_extension(".rapor.pdf");
     PdfSecenekleri secenek;

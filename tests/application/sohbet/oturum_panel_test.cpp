@@ -4,6 +4,7 @@
 
 #include "application/sohbet/hesap_test_yardim.hpp"
 #include "application/sohbet/oturum_sayim.hpp"
+#include "ortak/metin.hpp"
 #include "ortak_test_yardim/hesap_ornek.hpp"
 
 namespace kovelti::test {
@@ -139,6 +140,41 @@ TEST(RaporVerisi, AnahtarlarKimlikGenelDenetim) {
     ASSERT_FALSE(r["sonuc"].is_null());
     EXPECT_EQ(r["sonuc"]["kurul_gerekce"], "89/3 kapsamına girmiyor (toplam ceza 10 yıldan az, katalog suç yok)");
     EXPECT_EQ(anahtarlar(r["sonuc"]).back(), "kurul_gerekce");
+}
+
+// The report carries the parentheses the summary writes after the DS and open dates:
+// a closed-stay minimum says how far before KS the date falls, a plain count-back says
+// the years; every method row carries its own.
+TEST(RaporVerisi, AcikVeDsAciklamasiOzetleAyni) {
+    struct Durum {
+        const char* ad;
+        std::filesystem::path yol;
+        const char* acik;
+    };
+    const Durum durumlar[] = {
+        {"kapali_asgari", denetim_belgesi("uyumlu_oran_grubu.txt"), "(KS'ye 940 gün kala; açık hakkı 8 yıl)"},
+        {"geri_sayim", sohbet_belgesi("muebbet.txt"), "(KS'den 8 yıl önce)"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        auto o = yuklu(d.yol);
+        const std::string cevap = sonuca_kadar(*o, "oran_grubu");
+        ASSERT_TRUE(o->sonuc);
+        const Json r = *o->rapor_verisi();
+        const Json& s = r["sonuc"];
+        EXPECT_EQ(s["acik_aciklama"], d.acik);
+        const std::string ozet = o->_ozet();
+        EXPECT_TRUE(icerir(ozet, s["acik"].get<std::string>() + "  " + d.acik)) << ozet;
+        EXPECT_TRUE(icerir(ozet, s["ds"].get<std::string>() + "  " + s["ds_aciklama"].get<std::string>())) << ozet;
+        ASSERT_EQ(r["yontemler"].size(), 4u);
+        for (const auto& y : r["yontemler"]) {
+            EXPECT_TRUE(baslar(y["acik_aciklama"].get<std::string>(), "(KS'")) << y["kod"];
+            EXPECT_TRUE(baslar(y["ds_aciklama"].get<std::string>(), "(KS'ye ")) << y["kod"];
+            if (y["secili"] == true) {
+                EXPECT_EQ(y["acik_aciklama"], d.acik);
+            }
+        }
+    }
 }
 
 TEST(RaporVerisi, KimlikAzSatirliysaDogumSonda) {

@@ -364,7 +364,8 @@ TEST(BelgeEkleme, IkinciBelgeOncekiniAnar) {
         << c;
     EXPECT_EQ(o->dosya_adi, "yeni.txt");
     ASSERT_TRUE(o->onceki);
-    EXPECT_EQ((*o->onceki)["ad"], "uyumlu_tefrik.txt");
+    EXPECT_EQ(o->onceki->ad, "uyumlu_tefrik.txt");
+    EXPECT_FALSE(o->onceki->kovelti.empty()) << "the snapshot carries the common calculation";
     // Per-document decisions start again; the counting choices stay.
     EXPECT_EQ(o->bekleyen, "yontem");
 }
@@ -403,6 +404,73 @@ TEST(BelgeEkleme, KarsilastirmaIstegi) {
     EXPECT_EQ(o->komut_isle(komut("belge_karsilastir")), "Önce iki müddetnameyi ekleyin ('⇄ Karşılaştır' sekmesi).");
     o->belge_ekle(denetim_belgesi("uyumlu_tefrik.txt"));
     EXPECT_TRUE(baslar(o->komut_isle(komut("belge_karsilastir")), "Bu oturumda karşılaştırılacak önceki bir müddetname yok."));
+}
+
+std::filesystem::path karsilastirma_belgesi(const std::string& ad) {
+    return std::filesystem::path(KOVELTI_TEST_VERI) / "karsilastirma" / ad;
+}
+
+// An old sheet, then its edited version (an ilam added, one changed, credit and entry moved):
+// the conversation answers the comparison questions from the two snapshots.
+TEST(BelgeKarsilastirma, IkinciBelgeyleSorular) {
+    auto o = yeni_oturum();
+    o->belge_ekle(karsilastirma_belgesi("eski.txt"));
+    const std::string ikinci = o->belge_ekle(karsilastirma_belgesi("karma.txt"));
+    EXPECT_TRUE(icerir(ikinci, "ℹ Önceki müddetname ('eski.txt') de bu oturumda yüklüydü.")) << ikinci;
+
+    const std::string rapor = o->komut_isle(komut("belge_karsilastir"));
+    EXPECT_TRUE(baslar(rapor, "MÜDDETNAME KARŞILAŞTIRMASI\n  Önceki: eski.txt\n  Yeni   : karma.txt\n")) << rapor;
+    EXPECT_TRUE(icerir(rapor, "\nİLAMLAR: önceki 2, yeni 2\n")) << rapor;
+    EXPECT_TRUE(icerir(rapor, "＋ EKLENEN  2. ilam: TCK 106/1 · suç 01.03.2022 · 6 ay")) << rapor;
+    EXPECT_TRUE(icerir(rapor, "\nKOVELTİ'NİN HESABI")) << rapor;
+    EXPECT_TRUE(icerir(rapor, "cezaevine giriş tarihi değişti: 10.10.2022 → 10.11.2022")) << rapor;
+
+    const std::string bas = "(Önceki: eski.txt · Yeni: karma.txt)\n";
+    const std::string eklenen = o->mesaj("hangi ilam eklendi?");
+    EXPECT_TRUE(baslar(eklenen, bas + "İlam sayısı: önceki 2, yeni 2.")) << eklenen;
+    EXPECT_TRUE(icerir(eklenen, "Eklenen: ")) << eklenen;
+    EXPECT_TRUE(icerir(eklenen, "TCK 106/1")) << eklenen;
+
+    const std::string mahsup = o->mesaj("mahsup değişti mi?");
+    EXPECT_TRUE(baslar(mahsup, bas + "Mahsup: 124 gün → 154 gün (+30 gün; tarihler geri gelir).")) << mahsup;
+
+    const std::string kisi = o->mesaj("aynı kişi mi?");
+    EXPECT_EQ(kisi, bas + "Doğum tarihleri aynı (15.03.1990); belgeler aynı hükümlüye ait görünüyor. (Kimlik bilgisi "
+                          "karşılaştırılmaz.)");
+
+    const std::string giris = o->mesaj("giriş tarihi neden değişti, önceki müddetnameye göre");
+    EXPECT_TRUE(baslar(giris, bas)) << giris;
+
+    const std::string kosullu = o->mesaj("koşullu kaç gün kaydı?");
+    EXPECT_TRUE(baslar(kosullu, bas + "Müddetnamede yazan ")) << kosullu;
+    EXPECT_TRUE(icerir(kosullu, "\nKovelti")) << kosullu;
+
+    // A question that is not about the two documents takes the ordinary path.
+    EXPECT_FALSE(baslar(o->mesaj("yardım"), "(Önceki:"));
+}
+
+// The same document loaded twice: nothing changed, said as such.
+TEST(BelgeKarsilastirma, AyniBelgeIkiKez) {
+    auto o = yeni_oturum();
+    o->belge_ekle(karsilastirma_belgesi("eski.txt"));
+    o->belge_ekle(karsilastirma_belgesi("eski.txt"), "eski_tekrar.txt");
+    const std::string c = o->mesaj("ne değişti?");
+    EXPECT_EQ(c, "(Önceki: eski.txt · Yeni: eski_tekrar.txt)\nİlamlar, toplam ceza, giriş tarihi ve mahsup aynı. Tarih "
+                 "farkı varsa müddetnamelerin hesap yönteminden kaynaklanıyor.");
+    EXPECT_TRUE(icerir(o->komut_isle(komut("belge_karsilastir")), "SONUÇ: koşullu salıverme tarihi değişmedi."));
+}
+
+// A document without the calculation's input still compares by its own dates.
+TEST(BelgeKarsilastirma, HesapsizBelge) {
+    auto o = yeni_oturum();
+    o->belge_ekle(karsilastirma_belgesi("eski.txt"));
+    o->belge_ekle(karsilastirma_belgesi("tarihsiz.txt"));
+    ASSERT_TRUE(o->_anlik());
+    EXPECT_TRUE(o->_anlik()->kovelti.empty());
+    const std::string c = o->komut_isle(komut("belge_karsilastir"));
+    EXPECT_TRUE(icerir(c, "\nKOVELTİ'NİN HESABI")) << c;   // the old side's computed dates still show
+    EXPECT_TRUE(icerir(c, "\n  Koşullu   : 07.06.2023 → yok\n")) << c;
+    EXPECT_TRUE(icerir(c, "NEDEN: cezaevine giriş tarihi değişti: 10.10.2022 → ?.")) << c;
 }
 
 }  // namespace

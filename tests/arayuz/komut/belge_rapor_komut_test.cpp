@@ -59,6 +59,55 @@ TEST(KoveltiBelgeRapor, CiktiAdiVeRetler) {
     EXPECT_FALSE(fs::exists(k / "m.pdf"));
 }
 
+Json rapor_kaydi(const std::string& klasor, const std::string& ad) {
+    test::GeciciKlasor k;
+    auto s = belge({"rapor", veri(klasor, ad), "--bugun", "2026-12-30", "--cikti", (k / "r.pdf").string(), "--kayit",
+                    (k / "k.json").string()});
+    EXPECT_EQ(s.cikis_kodu, 0) << s.hata;
+    EXPECT_TRUE(test::pdf_oku(dosya_oku(k / "r.pdf")).acildi);
+    return json_coz(dosya_oku(k / "k.json"));
+}
+
+// The record is the conversation's report data after the conversation computed.
+TEST(KoveltiBelgeRapor, KayitSohbetinRaporVerisi) {
+    const Json u = rapor_kaydi("denetim", "uyumlu_tefrik.txt");
+    EXPECT_EQ(u.size(), 19u);
+    EXPECT_EQ(u["genel"][4][1], "Tefrik (her dosya ayrı, küsurat aşağı)");
+    EXPECT_EQ(u["sonuc"]["hakederek"], "07.06.2024");
+    int secili = 0;
+    for (const auto& y : u["yontemler"]) secili += y["secili"] == true;
+    EXPECT_EQ(secili, 1);
+    EXPECT_EQ(u["yontemler"][0]["secili"], true) << "the document's own method";
+
+    // No method detected: the favourable one; signed differences document minus computed.
+    const Json o = rapor_kaydi("rapor", "otuz_ilam.txt");
+    EXPECT_EQ(o["genel"][4][1], "tespit edilemedi");
+    EXPECT_FALSE(o["sonuc"].is_null());
+    EXPECT_EQ(o["ilamlar"].size(), 30u);
+    EXPECT_EQ(o["denetim"][0][3], "≠ FARK +78 gün — kontrol edilmeli");       // document later than computed
+    EXPECT_EQ(o["denetim"][1][3], "≠ FARK \u2212144 gün — kontrol edilmeli");  // document earlier
+
+    const Json c = rapor_kaydi("denetim", "cocuk_katlanmis.txt");
+    EXPECT_EQ(c["ilamlar"][0]["cocuk"], true);
+    EXPECT_NE(c["mahsup"][0]["aciklama"].get<std::string>().find("ÇOCUKKEN"), std::string::npos);
+}
+
+// The sheet says what decided the open date as the conversation does: here the
+// closed-stay minimum, not a count-back from KS.
+TEST(KoveltiBelgeRapor, AcikTarihiniBelirleyenYazilir) {
+    test::GeciciKlasor k;
+    auto s = belge({"rapor", veri("denetim", "uyumlu_oran_grubu.txt"), "--bugun", "2026-12-30", "--cikti",
+                    (k / "r.pdf").string(), "--kayit", (k / "k.json").string()});
+    ASSERT_EQ(s.cikis_kodu, 0) << s.hata;
+    const Json j = json_coz(dosya_oku(k / "k.json"));
+    EXPECT_EQ(j["sonuc"]["acik"], "09.11.2022");
+    const std::string m = test::pdf_oku(dosya_oku(k / "r.pdf")).sade();
+    EXPECT_THAT(m, HasSubstr("Açığa ayrılma 09.11.2022 (KS'ye 940 gün kala; açık hakkı 8 yıl)"));
+    EXPECT_THAT(m, HasSubstr("Denetimli serbestlik " + j["sonuc"]["ds"].get<std::string>() + " " +
+                                 j["sonuc"]["ds_aciklama"].get<std::string>()));
+    EXPECT_THAT(m, ::testing::Not(HasSubstr("09.11.2022 (KS'den")));
+}
+
 TEST(KoveltiBelgeKarsilastir, MetinJsonVePdf) {
     test::GeciciKlasor k;
     const std::string eski = veri("karsilastirma", "eski.txt"), yeni = veri("karsilastirma", "yeni_ilam.txt");
