@@ -104,7 +104,7 @@ Json Uygulama::karsi_soru(const std::string& soru) {
 Json Uygulama::karsi_ac() {
     std::lock_guard<std::mutex> k(kilit_);
     if (!yeni_) return konusma_cevabi(KARSI_YENI_YOK);
-    std::optional<Json> onceki_anlik = onceki_ ? onceki_->oturum->_anlik() : std::nullopt;
+    std::optional<Anlik> onceki_anlik = onceki_ ? onceki_->oturum->_anlik() : std::nullopt;
     auto o = kutu_oturumu();
     o->llm = oturum_->llm;
     const std::string cevap = o->belge_devral(*yeni_->oturum->bs, yeni_->ad, std::move(onceki_anlik));
