@@ -39,8 +39,8 @@ TEST(BelgeDiyalogu, UyumluBelgeYontemVeGeriSayimSorulupHesaplanir) {
 
     // The countdown question is the whole reply, checked whole once here.
     const std::string geri = o->komut_isle(yontem_sec("tefrik"));
-    EXPECT_EQ(geri, std::string(SECIM_CIZGI) +
-                        "\n❓ SİZDEN İSTENEN — GERİ SAYIM"
+    std::string beklenen(SECIM_CIZGI);
+    beklenen += "\n❓ SİZDEN İSTENEN — GERİ SAYIM"
                         "\n  ⓘ Denetimli serbestlik ve açık tarihleri koşullu salıverme tarihinden 'X yıl önce' diye "
                         "bulunur. Bu yılların gün olarak mı takvim yılı olarak mı sayılacağı artık yıllarda 1 gün fark "
                         "yaratır. Kurumunuz hep aynısını uyguluyorsa üstteki ⚙ Ayarlar'dan sabitleyebilirsiniz; o zaman "
@@ -54,7 +54,8 @@ TEST(BelgeDiyalogu, UyumluBelgeYontemVeGeriSayimSorulupHesaplanir) {
                         "yılından 1 gün geç bir tarih verebilir."
                         "\n  ▸ [3] Takvim yılı"
                         "\n      ⓘ Takvim üzerinde yıl geri gidilir (ör. 10.07.2030'dan 1 yıl önce = 10.07.2029). Araya 29 "
-                        "Şubat girerse o yıl 366 gün sayılmış olur.");
+                        "Şubat girerse o yıl 366 gün sayılmış olur.";
+    EXPECT_EQ(geri, beklenen);
     EXPECT_EQ(o->bekleyen, "geri_sayim");
 
     const std::string sonuc = o->komut_isle(geri_sayim_sec("lehe"));
