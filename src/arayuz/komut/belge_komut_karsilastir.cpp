@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "adapters/pdf/pdf_cikti.hpp"
-#include "application/surum/surum.hpp"
 #include "application/belge/belge_isle.hpp"
 #include "application/karsilastirma/karsilastirma.hpp"
+#include "application/karsilastirma/karsilastirma_iz.hpp"
 #include "application/kural/kural_dosya.hpp"
 #include "arayuz/komut/belge_komutlari.hpp"
 #include "domain/kural/kural_yukle.hpp"
@@ -65,10 +65,6 @@ std::optional<Anlik> dosya_anligi(const std::string& yol, const KuralSeti& k, co
     return a;
 }
 
-Json denetim_izi(const KuralSeti& k, const Tarih& gun) {
-    return Json{{"kovelti_surumu", std::string(KOVELTI_SURUM)}, {"kural_dosyasi", k.dosya}, {"kural_surumu", k.surum},
-                {"kural_tarihi", tr(guncellik(k, gun).first)}, {"kural_ozet", k.ozet.empty() ? "?" : k.ozet}};
-}
 
 }  // namespace
 
@@ -89,7 +85,7 @@ int belge_komut_karsilastir(const std::vector<std::string>& argumanlar) {
     if (a->pdf) {
         PdfSecenekleri secenek;
         secenek.iletisim = KOVELTI_DESTEK_ADRESI;
-        dosya_yaz(*a->pdf, karsilastirma_pdf(jsonla(s), denetim_izi(*kurallar, gun), secenek));
+        dosya_yaz(*a->pdf, karsilastirma_pdf(jsonla(s), karsilastirma_izi(*kurallar, gun), secenek));
         std::fprintf(stderr, "Karşılaştırma raporu yazıldı: %s\n", a->pdf->c_str());
     }
     return 0;

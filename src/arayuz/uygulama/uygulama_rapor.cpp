@@ -7,8 +7,8 @@
 #include "adapters/pdf/pdf_cikti.hpp"
 #include "adapters/pdf/pdf_duzen.hpp"
 #include "application/karsilastirma/karsilastirma.hpp"
+#include "application/karsilastirma/karsilastirma_iz.hpp"
 #include "application/sohbet/oturum.hpp"
-#include "application/surum/surum.hpp"
 #include "arayuz/http/http_metinler.hpp"
 #include "arayuz/uygulama/uygulama.hpp"
 #include "domain/kural/kural_yukle.hpp"
@@ -74,9 +74,7 @@ Indirme Uygulama::karsi_rapor() {
         const auto b = ortak_hesapli_anlik(*yeni_->oturum->bs, yeni_->ad, ks, gun);
         if (!a || !b) return reddet(KARSI_IKISI_YOK);
         sonuc = jsonla(karsilastir(*a, *b));
-        iz = Json{{"kovelti_surumu", std::string(KOVELTI_SURUM)}, {"kural_dosyasi", ks.dosya},
-                  {"kural_surumu", ks.surum}, {"kural_tarihi", tr(guncellik(ks, gun).first)},
-                  {"kural_ozet", ks.ozet.empty() ? "?" : ks.ozet}};
+        iz = karsilastirma_izi(ks, gun);
     }
     Indirme i;
     i.icerik = karsilastirma_pdf(sonuc, iz);
